@@ -1,0 +1,35 @@
+#include "app/Start.h"
+
+#include "app/Komunikaty.h"
+#include "app/Ustawienia.h"
+#include "data/DM.h"
+#include "data/FbBlad.h"
+
+#include <memory>
+
+int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const Poswiadczenia& poswiadczenia)
+{
+    if (InicjalizacjaStartowa(platforma) == WynikStartu::Przerwany)
+        return 0;
+
+    const QString blad = okna.zastosujStyl();
+    if (!blad.isEmpty())
+        PokazBlad(blad);
+
+    okna.pokazOProgramie();
+
+    std::unique_ptr<TDataModule1> dm;
+    try {
+        dm = std::make_unique<TDataModule1>(srodowisko().nazwaBazy(), poswiadczenia.uzytkownik,
+                                            poswiadczenia.haslo);
+    } catch (const BladBazy&) {
+        PokazBlad(QStringLiteral("Połączenie z bazą zakończone niepowodzeniem."));
+        ZapiszUstawienia();
+        return 0;
+    }
+
+    okna.uruchomOknoGlowne(*dm);
+    dm.reset();
+    ZapiszUstawienia();
+    return 0;
+}

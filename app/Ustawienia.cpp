@@ -1,0 +1,71 @@
+#include "app/Ustawienia.h"
+
+#include "app/Komunikaty.h"
+#include "app/PlikIni.h"
+#include "app/Srodowisko.h"
+
+#include <QFileInfo>
+
+namespace {
+Ustawienia gUstawienia;
+bool gPlikNieczytelny = false;
+const QString kSekcja = QStringLiteral("Ustawienia");
+}  // namespace
+
+Ustawienia& ustawienia()
+{
+    return gUstawienia;
+}
+
+void UstawUstawienia(const Ustawienia& u)
+{
+    gUstawienia = u;
+    gPlikNieczytelny = false;
+}
+
+int CalkowitaZTekstu(const QString& tekst, int domyslna)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok, 10);
+    return ok ? v : domyslna;
+}
+
+bool LogicznaZTekstu(const QString& tekst, bool domyslna)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok, 10);
+    return ok ? v != 0 : domyslna;
+}
+
+void WczytajUstawienia()
+{
+    gUstawienia = Ustawienia{};
+    gPlikNieczytelny = false;
+    const QString plik = srodowisko().plikKonfiguracji();
+    if (!QFileInfo::exists(plik))
+        return;
+    try {
+        const PlikIni ini = PlikIni::wczytaj(plik);
+        gUstawienia.IDFirma = CalkowitaZTekstu(ini.wartosc(kSekcja, QStringLiteral("IDFirma")), 1);
+        gUstawienia.WierszPodwojny = LogicznaZTekstu(ini.wartosc(kSekcja, QStringLiteral("WierszPodwojny")), true);
+    } catch (const std::exception& e) {
+        gPlikNieczytelny = true;
+        PokazBlad(QString::fromStdString(e.what()) + QStringLiteral("\r\nPrzyjęto ustawienia domyślne."));
+    }
+}
+
+bool ZapiszUstawienia()
+{
+    if (gPlikNieczytelny)
+        return false;
+    const QString plik = srodowisko().plikKonfiguracji();
+    try {
+        PlikIni ini = PlikIni::wczytaj(plik);
+        ini.ustaw(kSekcja, QStringLiteral("IDFirma"), QString::number(gUstawienia.IDFirma));
+        ini.ustaw(kSekcja, QStringLiteral("WierszPodwojny"), gUstawienia.WierszPodwojny ? QStringLiteral("1")
+                                                                                        : QStringLiteral("0"));
+        return ini.zapisz(plik);
+    } catch (const std::exception&) {
+        return false;
+    }
+}

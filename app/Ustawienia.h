@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The settings of the workstation, section "Ustawienia" of Config.ini.
+struct Ustawienia {
+    int IDFirma = 1;
+    bool WierszPodwojny = true;
+};
+
+Ustawienia& ustawienia();
+void UstawUstawienia(const Ustawienia& u);
+
+// Reads the settings of the work folder; a missing key or a value that is
+// not an integer takes its default.
+void WczytajUstawienia();
+// Writes both keys, every other line of the file kept; false when the file
+// cannot be written. A file that could not be read at start is not
+// overwritten, so nothing in it is lost.
+bool ZapiszUstawienia();
+
+// Integer and Boolean reading rules of the settings file.
+int CalkowitaZTekstu(const QString& tekst, int domyslna);
+bool LogicznaZTekstu(const QString& tekst, bool domyslna);

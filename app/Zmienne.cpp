@@ -1,0 +1,160 @@
+#include "app/Zmienne.h"
+
+#include "app/Formaty.h"
+#include "app/Komunikaty.h"
+#include "app/Pliki.h"
+#include "app/Ustawienia.h"
+#include "app/Uzytkownik.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray czytajPlik(const QString& plik)
+{
+    QFile f(plik);
+    if (QFileInfo(plik).isDir() || !f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Nie można odczytać pliku %1: %2").arg(plik, f.errorString()).toStdString());
+    QByteArray dane = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            QStringLiteral("Nie można odczytać pliku %1: %2").arg(plik, f.errorString()).toStdString());
+    return dane;
+}
+
+QStringList linie(const QByteArray& dane)
+{
+    QStringList wynik = QString::fromUtf8(dane).split(u'\n');
+    for (QString& l : wynik) {
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    }
+    if (!wynik.isEmpty() && wynik.last().isEmpty())
+        wynik.removeLast();
+    return wynik;
+}
+
+// Deletes the files erasemb.cfg lists; a name that would reach outside the
+// program folder is skipped.
+void usunPlikiZListy(const QString& folderProgramu, const QStringList& nazwy)
+{
+    const QString korzen = QDir::cleanPath(folderProgramu);
+    for (QString nazwa : nazwy) {
+        nazwa.replace(u'\\', u'/');
+        if (nazwa.trimmed().isEmpty() || QDir::isAbsolutePath(nazwa))
+            continue;
+        const QString sciezka = QDir::cleanPath(folderProgramu + nazwa);
+        if (!sciezka.startsWith(korzen + u'/'))
+            continue;
+        QFileInfo info(sciezka);
+        if (info.isSymLink()) {
+            // The link goes, never what it points to.
+            QFile::remove(sciezka);
+            continue;
+        }
+        if (!info.isFile())
+            continue;
+        QFile plik(sciezka);
+        plik.setPermissions(plik.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        plik.remove();
+    }
+}
+
+}  // namespace
+
+QString PierwszaLinia(const QString& plik)
+{
+    const QByteArray dane = czytajPlik(plik);
+    qsizetype koniec = dane.size();
+    for (qsizetype i = 0; i < dane.size(); ++i) {
+        if (dane[i] == '\n' || dane[i] == '\r') {
+            koniec = i;
+            break;
+        }
+    }
+    return QString::fromUtf8(dane.left(koniec));
+}
+
+WynikStartu InicjalizacjaStartowa(const Platforma& p)
+{
+    Srodowisko s;
+    s.wersja = p.wersja;
+    UstawFormaty();
+    UstawUstawienia(Ustawienia{});
+
+    s.folderProgramu = p.folderProgramu;
+    if (!s.folderProgramu.endsWith(u'/'))
+        s.folderProgramu += u'/';
+    const QString parametr = p.argumenty.value(0);
+    s.folderRoboczy = p.folderDomowy + QStringLiteral("/Merivan/Folder roboczy Kalvet");
+    if (!parametr.isEmpty())
+        s.folderRoboczy = QDir::cleanPath(QDir(p.folderBiezacy).absoluteFilePath(parametr));
+    s.folderWydrukow = s.folderRoboczy + QStringLiteral("/Wydruki");
+    UstawSrodowisko(s);
+
+    if (s.folderProgramu.toUpper().contains(QStringLiteral("DYSTRYBUCJA"))) {
+        uzytkownik().komunikat(QStringLiteral("UWAGA"),
+                               QStringLiteral("Nie można uruchamiac programu z katalogu DYSTRYBUCJA ! Usuń CONFIG.INI"),
+                               kFlagiOk);
+        return WynikStartu::Przerwany;
+    }
+
+    if (parametr.compare(QStringLiteral("NC"), Qt::CaseInsensitive) != 0 && p.glebiaKolorow &&
+        p.glebiaKolorow() < 8) {
+        uzytkownik().komunikat(QStringLiteral("Nieprawidłowe ustawienie dla karty graficznej"),
+                               QStringLiteral("Program może działać jedynie w trybie 256 kolorów (lub więcej).\r\n"
+                                              "Proszę zmienić ustawienia karty graficznej i ponownie uruchomić program"),
+                               kFlagiInformacja);
+        return WynikStartu::Przerwany;
+    }
+
+    s.trybSerwisowy = QFileInfo::exists(s.folderProgramu + QStringLiteral("Serwis.txt"));
+
+    const QString wspolny = p.folderWspolny + QStringLiteral("/Merivan/Kalvet/Dane");
+    s.folderDanych = (!p.folderWspolny.isEmpty() && QFileInfo(wspolny).isDir())
+                         ? wspolny
+                         : s.folderProgramu + QStringLiteral("dane");
+
+    QStringList doUsuniecia;
+    try {
+        const QString fnet = s.folderProgramu + QStringLiteral("fnet.cfg");
+        if (QFileInfo::exists(fnet))
+            s.liniaSieciowa = PierwszaLinia(fnet);
+        s.lokalizacjaBazy = JestPusty(s.liniaSieciowa) ? s.folderDanych : s.liniaSieciowa;
+        const QString erasemb = s.folderProgramu + QStringLiteral("erasemb.cfg");
+        if (s.stanowiskoSieciowe() && QFileInfo::exists(erasemb))
+            doUsuniecia = linie(czytajPlik(erasemb));
+    } catch (const std::exception& e) {
+        UstawSrodowisko(s);
+        PokazBlad(QString::fromStdString(e.what()));
+        return WynikStartu::Przerwany;
+    }
+    UstawSrodowisko(s);
+
+    UtworzFolder(s.folderDanych);
+    UtworzFolder(s.folderRoboczy);
+    UtworzFolder(s.folderWydrukow);
+
+    if (s.stanowiskoSieciowe()) {
+        usunPlikiZListy(s.folderProgramu, doUsuniecia);
+    } else {
+        const QString baza = s.folderDanych + QStringLiteral("/kv.fdb");
+        const QString szablon = s.folderProgramu + QStringLiteral("kv");
+        if (QFileInfo::exists(baza)) {
+            QFile::remove(szablon);
+        } else if (QFileInfo::exists(szablon)) {
+            if (KopiujPlik(szablon, baza))
+                InformacjaSerwisowa(QStringLiteral("Instalacja nowej bazy"));
+        } else {
+            PokazBlad(QStringLiteral("Brak szablonu bazy. Proszę o kontakt z Velstro MERIVAN."));
+        }
+    }
+
+    WczytajUstawienia();
+    return WynikStartu::Zakonczony;
+}

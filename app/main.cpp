@@ -1,0 +1,76 @@
+#include "app/OknaProgramu.h"
+#include "app/QtUzytkownik.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool jestEkran()
+{
+    const QByteArray platforma = qgetenv("QT_QPA_PLATFORM");
+    return !platforma.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The embedded engine keeps its locks in /tmp/firebird, which belongs to
+// the firebird group; a user outside it gets a lock folder of its own.
+void folderBlokad()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QFileInfo wspolny(QStringLiteral("/tmp/firebird"));
+    if (!wspolny.exists() || wspolny.isWritable())
+        return;
+    const QString wlasny = QDir::homePath() + QStringLiteral("/.cache/Merivan/firebird");
+    QDir().mkpath(wlasny);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(wlasny));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!jestEkran()) {
+        std::fprintf(stderr, "Kalvet: brak ekranu (DISPLAY/WAYLAND_DISPLAY nie ustawione); "
+                             "bez ekranu uruchom: xvfb-run -a %s\n", argv[0]);
+        return 1;
+    }
+    folderBlokad();
+    QApplication aplikacja(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kalvet"));
+    // The main window ends the program itself, after its exit question.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt's own dialogs and buttons in Polish: "Tak", "Nie", "Anuluj".
+    QTranslator tlumaczenie;
+    if (tlumaczenie.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&tlumaczenie);
+
+    QtUzytkownik uzytkownikOkien;
+    UstawUzytkownika(&uzytkownikOkien);
+
+    Platforma platforma;
+    platforma.argumenty = QApplication::arguments().mid(1);
+    platforma.folderProgramu = QApplication::applicationDirPath() + u'/';
+    platforma.folderDomowy = QDir::homePath();
+    platforma.folderWspolny = QStringLiteral("/var/lib");
+    platforma.folderBiezacy = QDir::currentPath();
+    platforma.glebiaKolorow = [] {
+        QScreen* ekran = QGuiApplication::primaryScreen();
+        return ekran ? ekran->depth() : 32;
+    };
+
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    OknaProgramu okna;
+    return UruchomKalvet(platforma, okna, WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/FbPolaczenie.h"
+#include "data/FbTransakcja.h"
+#include "data/FbZapytanie.h"
+
+#include <QString>
+
+// The data module: the only connection of the program, its default
+// transaction and the shared queries of the lookups and the numbering.
+// Creating it connects; a failure throws BladBazy.
+class TDataModule1 {
+public:
+    TDataModule1(const QString& nazwaBazy, const QString& uzytkownik, const QString& haslo);
+    ~TDataModule1();
+    TDataModule1(const TDataModule1&) = delete;
+    TDataModule1& operator=(const TDataModule1&) = delete;
+
+    // Closing and opening again serve the restore of an archive.
+    void zamknij();
+    void otworz();
+
+    FbPolaczenie IBDatabase1;
+    FbTransakcja IBTransaction1;
+    FbZapytanie ibqFirma;
+    FbZapytanie ibqKontrahent;
+    FbZapytanie ibqNota;
+
+private:
+    QString nazwaBazy_;
+    QString uzytkownik_;
+    QString haslo_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <firebird/Interface.h>
+
+#include <QString>
+
+// Process-wide entry points of the Firebird client library.
+namespace FbKlient {
+
+Firebird::IMaster* master();
+Firebird::IProvider* dostawca();
+Firebird::IUtil* util();
+
+// Runs a call of the client's interfaces and turns its failure into
+// BladBazy with the formatted status text; the status vector stays here.
+template <typename F>
+auto wywolaj(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>()));
+
+QString tekstStatusu(Firebird::IStatus* status);
+
+}  // namespace FbKlient
+
+#include "data/FbKlient.inl"

@@ -1,0 +1,84 @@
+#include "data/FbPolaczenie.h"
+
+#include "data/FbKlient.h"
+#include "data/FbTransakcja.h"
+
+#include <algorithm>
+
+#include <ibase.h>
+
+using namespace Firebird;
+
+FbPolaczenie::~FbPolaczenie()
+{
+    try {
+        zamknij();
+    } catch (...) {
+        // A failed detach at the end leaves nothing to save.
+    }
+}
+
+void FbPolaczenie::otworz(const QString& nazwaBazy, const QString& uzytkownik, const QString& haslo)
+{
+    zamknij();
+    const QByteArray nazwa = nazwaBazy.toUtf8();
+    const QByteArray user = uzytkownik.toUtf8();
+    const QByteArray pass = haslo.toUtf8();
+    zalacznik_ = FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        IXpbBuilder* dpb = FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        struct Zwolnij {
+            IXpbBuilder* b;
+            ~Zwolnij() { b->dispose(); }
+        } zwolnij{dpb};
+        dpb->insertString(&st, isc_dpb_user_name, user.constData());
+        dpb->insertString(&st, isc_dpb_password, pass.constData());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        // Names are passed as UTF-8 whatever the system's code page.
+        dpb->insertTag(&st, isc_dpb_utf8_filename);
+        return FbKlient::dostawca()->attachDatabase(&st, nazwa.constData(), dpb->getBufferLength(&st),
+                                                    dpb->getBuffer(&st));
+    });
+    nazwaBazy_ = nazwaBazy;
+    ++pokolenie_;
+}
+
+void FbPolaczenie::zamknij()
+{
+    if (!zalacznik_)
+        return;
+    // A detach with open transactions is refused: the lists' transactions
+    // end here, their uncommitted reads are worth nothing.
+    for (FbTransakcja* t : transakcje_) {
+        try {
+            t->wycofaj();
+        } catch (...) {
+            t->porzuc();
+        }
+    }
+    IAttachment* z = zalacznik_;
+    zalacznik_ = nullptr;
+    try {
+        FbKlient::wywolaj([&](ThrowStatusWrapper& st) { z->detach(&st); });
+    } catch (...) {
+        z->release();
+        throw;
+    }
+}
+
+IAttachment* FbPolaczenie::zalacznik() const
+{
+    if (!zalacznik_)
+        throw BladBazy(QStringLiteral("Brak połączenia z bazą danych."));
+    return zalacznik_;
+}
+
+void FbPolaczenie::dolacz(FbTransakcja* t)
+{
+    transakcje_.push_back(t);
+}
+
+void FbPolaczenie::odlacz(FbTransakcja* t)
+{
+    transakcje_.erase(std::remove(transakcje_.begin(), transakcje_.end(), t), transakcje_.end());
+}

@@ -1,0 +1,130 @@
+#include "data/FbSerwis.h"
+
+#include "data/FbKlient.h"
+
+#include <ibase.h>
+
+#include <vector>
+
+using namespace Firebird;
+
+namespace {
+
+struct Bufor {
+    IXpbBuilder* b;
+    ~Bufor() { b->dispose(); }
+};
+
+}  // namespace
+
+FbSerwis::~FbSerwis()
+{
+    try {
+        rozlacz();
+    } catch (...) {
+    }
+}
+
+void FbSerwis::polacz(const QString& menedzer, const QString& uzytkownik, const QString& haslo)
+{
+    rozlacz();
+    const QByteArray nazwa = menedzer.toUtf8();
+    const QByteArray user = uzytkownik.toUtf8();
+    const QByteArray pass = haslo.toUtf8();
+    serwis_ = FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_ATTACH, nullptr, 0)};
+        spb.b->insertString(&st, isc_spb_user_name, user.constData());
+        spb.b->insertString(&st, isc_spb_password, pass.constData());
+        spb.b->insertTag(&st, isc_spb_utf8_filename);
+        return FbKlient::dostawca()->attachServiceManager(&st, nazwa.constData(), spb.b->getBufferLength(&st),
+                                                         spb.b->getBuffer(&st));
+    });
+}
+
+void FbSerwis::rozlacz()
+{
+    if (!serwis_)
+        return;
+    IService* s = serwis_;
+    serwis_ = nullptr;
+    try {
+        FbKlient::wywolaj([&](ThrowStatusWrapper& st) { s->detach(&st); });
+    } catch (...) {
+        s->release();
+        throw;
+    }
+}
+
+void FbSerwis::archiwizuj(const QString& baza, const QString& plikArchiwum, const Linia& linia)
+{
+    if (!serwis_)
+        throw BladBazy(QStringLiteral("Brak połączenia z menedżerem usług."));
+    const QByteArray db = baza.toUtf8();
+    const QByteArray plik = plikArchiwum.toUtf8();
+    FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0)};
+        spb.b->insertTag(&st, isc_action_svc_backup);
+        spb.b->insertString(&st, isc_spb_dbname, db.constData());
+        spb.b->insertString(&st, isc_spb_bkp_file, plik.constData());
+        spb.b->insertTag(&st, isc_spb_verbose);
+        spb.b->insertInt(&st, isc_spb_options, isc_spb_bkp_ignore_limbo);
+        serwis_->start(&st, spb.b->getBufferLength(&st), spb.b->getBuffer(&st));
+    });
+    czytajWyjscie(linia);
+}
+
+void FbSerwis::odtworz(const QString& plikArchiwum, const QString& baza, const Linia& linia)
+{
+    if (!serwis_)
+        throw BladBazy(QStringLiteral("Brak połączenia z menedżerem usług."));
+    const QByteArray db = baza.toUtf8();
+    const QByteArray plik = plikArchiwum.toUtf8();
+    FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0)};
+        spb.b->insertTag(&st, isc_action_svc_restore);
+        spb.b->insertString(&st, isc_spb_bkp_file, plik.constData());
+        spb.b->insertString(&st, isc_spb_dbname, db.constData());
+        spb.b->insertTag(&st, isc_spb_verbose);
+        spb.b->insertInt(&st, isc_spb_options, isc_spb_res_replace | isc_spb_res_use_all_space);
+        serwis_->start(&st, spb.b->getBufferLength(&st), spb.b->getBuffer(&st));
+    });
+    czytajWyjscie(linia);
+}
+
+void FbSerwis::czytajWyjscie(const Linia& linia)
+{
+    const unsigned char zadanie[] = {isc_info_svc_line};
+    // The length travels as 16 bits: a larger buffer reads as truncated.
+    std::vector<unsigned char> bufor(32000);
+    for (;;) {
+        FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+            serwis_->query(&st, 0, nullptr, sizeof zadanie, zadanie, static_cast<unsigned>(bufor.size()),
+                           bufor.data());
+        });
+        const unsigned char* p = bufor.data();
+        const unsigned char* koniec = bufor.data() + bufor.size();
+        bool pusta = true;
+        while (p < koniec && *p != isc_info_end) {
+            const unsigned char znacznik = *p++;
+            if (znacznik == isc_info_svc_line) {
+                if (p + 2 > koniec)
+                    break;
+                const auto dl = static_cast<unsigned>(isc_portable_integer(p, 2));
+                p += 2;
+                if (dl > 0) {
+                    pusta = false;
+                    if (linia)
+                        linia(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<int>(dl)));
+                }
+                p += dl;
+            } else if (znacznik == isc_info_data_not_ready) {
+                pusta = false;
+            } else {
+                break;
+            }
+        }
+        // An empty line says the service has ended its output.
+        if (pusta)
+            return;
+    }
+}

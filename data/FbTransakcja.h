@@ -1,0 +1,30 @@
+#pragma once
+
+#include <firebird/Interface.h>
+
+class FbPolaczenie;
+
+// A transaction with the server's default parameters (snapshot, wait,
+// read-write). Rolled back when destroyed while still active.
+class FbTransakcja {
+public:
+    explicit FbTransakcja(FbPolaczenie& polaczenie);
+    ~FbTransakcja();
+    FbTransakcja(const FbTransakcja&) = delete;
+    FbTransakcja& operator=(const FbTransakcja&) = delete;
+
+    void start();
+    void zatwierdz();
+    void wycofaj();
+    bool aktywna() const { return transakcja_ != nullptr; }
+    // Starts the transaction when it is not active.
+    Firebird::ITransaction* uchwyt();
+    FbPolaczenie& polaczenie() const { return polaczenie_; }
+    // Forgets the handle without a call to the server: the connection that
+    // carried it is gone already.
+    void porzuc();
+
+private:
+    FbPolaczenie& polaczenie_;
+    Firebird::ITransaction* transakcja_ = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "BazaTestowa.h"
+
+#include "data/DM.h"
+#include "data/FbBlad.h"
+#include "data/FbSerwis.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+struct Przebieg {
+    QStringList liniaArchiwum;
+    QStringList liniaOdtworzenia;
+};
+
+Przebieg przebieg(const QString& menedzer, const BazaTestowa& baza)
+{
+    Przebieg p;
+    const QString archiwum = baza.folder() + "/ArchiwumKalvet_05_03_2026.gbk_kv";
+    const QString cel = baza.folder() + "/kv.fdb_";
+    FbSerwis s;
+    s.polacz(menedzer, BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    s.archiwizuj(baza.plik(), archiwum, [&](const QString& l) { p.liniaArchiwum << l; });
+    s.rozlacz();
+    s.polacz(menedzer, BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    s.odtworz(archiwum, cel, [&](const QString& l) { p.liniaOdtworzenia << l; });
+    s.rozlacz();
+    return p;
+}
+
+}  // namespace
+
+TEST(FbSerwis, ArchiwumIOdtworzenieZLiniamiUslugi)
+{
+    BazaTestowa baza;
+    {
+        TDataModule1 dm(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+        const int f = DodajFirme(dm, QStringLiteral("Archiwalna Łódź"));
+        DodajNote(dm, f, DodajOdbiorce(dm, f, "K"), 45356, 7, 12345000, 0, QStringLiteral("Treść ąę"));
+    }
+    const Przebieg p = przebieg(QStringLiteral("service_mgr"), baza);
+    EXPECT_GT(p.liniaArchiwum.size(), 5);
+    EXPECT_TRUE(p.liniaArchiwum.join('\n').contains("NOTA")) << p.liniaArchiwum.join('\n').toStdString();
+    EXPECT_GT(p.liniaOdtworzenia.size(), 5);
+    ASSERT_TRUE(QFileInfo::exists(baza.folder() + "/kv.fdb_"));
+
+    TDataModule1 odtworzona(baza.folder() + "/kv.fdb_", BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    FbZapytanie q(odtworzona.IBTransaction1,
+                  "select f.NAZWA1, n.NUMER, n.OBCIAZYLISMY, n.TRESC from NOTA n join FIRMA f on f.IDFIRMA=n.IDFIRMA");
+    q.otworz();
+    ASSERT_TRUE(q.nastepny());
+    EXPECT_EQ(q.tekstPrzyciety(0), QStringLiteral("Archiwalna Łódź"));
+    EXPECT_EQ(q.calkowita(1), 7);
+    EXPECT_EQ(q.kwota(2), 12345000);
+    EXPECT_EQ(q.tekstPrzyciety(3), QStringLiteral("Treść ąę"));
+    EXPECT_FALSE(q.nastepny());
+}
+
+TEST(FbSerwis, OdtworzenieZPlikuKtoryNieJestArchiwumToBlad)
+{
+    BazaTestowa baza;
+    const QString zly = baza.folder() + "/zly.gbk_kv";
+    QFile f(zly);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("to nie jest archiwum");
+    f.close();
+    FbSerwis s;
+    s.polacz(QStringLiteral("service_mgr"), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    EXPECT_THROW(s.odtworz(zly, baza.folder() + "/kv.fdb_", nullptr), BladBazy);
+    EXPECT_FALSE(QFileInfo::exists(baza.folder() + "/kv.fdb_"));
+}
+
+TEST(FbSerwis, PrzezSerwerNa127001)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    BazaTestowa baza;
+    const Przebieg p = przebieg(QStringLiteral("127.0.0.1:service_mgr"), baza);
+    EXPECT_GT(p.liniaArchiwum.size(), 5);
+    EXPECT_TRUE(QFileInfo::exists(baza.folder() + "/kv.fdb_"));
+
+    FbSerwis s;
+    EXPECT_THROW(s.polacz(QStringLiteral("127.0.0.1:service_mgr"), BazaTestowa::uzytkownik(), "zle-haslo"),
+                 BladBazy);
+}

@@ -1,0 +1,352 @@
+#include "BazaTestowa.h"
+#include "FalszywyUzytkownik.h"
+
+#include "app/Start.h"
+#include "app/Ustawienia.h"
+#include "app/Zmienne.h"
+#include "data/DM.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+void zapisz(const QString& plik, const QByteArray& tresc)
+{
+    QDir().mkpath(QFileInfo(plik).path());
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tresc);
+}
+
+QByteArray czytaj(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder with the template, a home and a machine-wide folder,
+// all inside one temporary folder.
+class Start : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(prog()));
+        ASSERT_TRUE(QDir().mkpath(dom()));
+        ASSERT_TRUE(QFile::copy(BazaTestowa::szablon(), prog() + "kv"));
+        p.folderProgramu = prog();
+        p.folderDomowy = dom();
+        p.folderWspolny = korzen.path() + "/var/lib";
+        p.folderBiezacy = korzen.path() + "/biezacy";
+        p.glebiaKolorow = [this] { return glebia; };
+        p.wersja = Wersja{2022, 1, 1, 0};
+    }
+    QString prog() const { return korzen.path() + "/Kalvet/"; }
+    QString dom() const { return korzen.path() + "/home"; }
+    QString roboczyDomyslny() const { return dom() + "/Merivan/Folder roboczy Kalvet"; }
+
+    QTemporaryDir korzen;
+    Platforma p;
+    int glebia = 24;
+    FalszywyUzytkownik ui;
+};
+
+}  // namespace
+
+TEST_F(Start, BezParametrowSzablonKopiowanyRazIUsuwanyPrzyNastepnymStarcie)
+{
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    const Srodowisko& s = srodowisko();
+    EXPECT_EQ(s.folderProgramu, prog());
+    EXPECT_EQ(s.folderRoboczy, roboczyDomyslny());
+    EXPECT_EQ(s.folderWydrukow, roboczyDomyslny() + "/Wydruki");
+    EXPECT_EQ(s.folderDanych, prog() + "dane");
+    EXPECT_EQ(s.lokalizacjaBazy, prog() + "dane");
+    EXPECT_EQ(s.nazwaBazy(), prog() + "dane/kv.fdb");
+    EXPECT_FALSE(s.stanowiskoSieciowe());
+    EXPECT_FALSE(s.trybSerwisowy);
+    EXPECT_TRUE(QFileInfo(s.folderWydrukow).isDir());
+    EXPECT_TRUE(QFileInfo::exists(prog() + "dane/kv.fdb"));
+    EXPECT_TRUE(QFileInfo::exists(prog() + "kv")) << "the template goes only at the next start";
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << "no service mode, no information";
+    EXPECT_EQ(ustawienia().IDFirma, 1);
+    EXPECT_TRUE(ustawienia().WierszPodwojny);
+    EXPECT_EQ(s.wersja.WersjaSkrot(), "ver.2022.01");
+
+    // The database is never overwritten: a changed file stays as it is.
+    zapisz(prog() + "dane/kv.fdb", "zmieniona");
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_FALSE(QFileInfo::exists(prog() + "kv"));
+    EXPECT_EQ(czytaj(prog() + "dane/kv.fdb"), "zmieniona");
+    // Database present, template absent: nothing to see.
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+}
+
+TEST_F(Start, FolderRoboczyZParametru)
+{
+    struct Przypadek {
+        QString parametr;
+        QString roboczy;
+        bool sprawdzaKolory;
+    };
+    const QString bezwzgledny = korzen.path() + "/Praca";
+    const Przypadek przypadki[] = {
+        {bezwzgledny, bezwzgledny, true},
+        {"nc", p.folderBiezacy + "/nc", false},
+        {"NC", p.folderBiezacy + "/NC", false},
+        {"wzgledny/folder", p.folderBiezacy + "/wzgledny/folder", true},
+        {"", roboczyDomyslny(), true},
+    };
+    glebia = 4;
+    for (const auto& c : przypadki) {
+        ui.komunikaty.clear();
+        p.argumenty = QStringList{c.parametr, "dalsze", "pominiete"};
+        const WynikStartu w = InicjalizacjaStartowa(p);
+        if (c.sprawdzaKolory) {
+            EXPECT_EQ(w, WynikStartu::Przerwany) << c.parametr.toStdString();
+            continue;
+        }
+        ASSERT_EQ(w, WynikStartu::Zakonczony) << c.parametr.toStdString();
+        EXPECT_EQ(srodowisko().folderRoboczy, c.roboczy);
+        EXPECT_EQ(srodowisko().folderWydrukow, c.roboczy + "/Wydruki");
+        EXPECT_TRUE(QFileInfo(c.roboczy + "/Wydruki").isDir());
+    }
+    glebia = 24;
+    for (const auto& c : przypadki) {
+        p.argumenty = QStringList{c.parametr};
+        ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+        EXPECT_EQ(srodowisko().folderRoboczy, c.roboczy);
+    }
+    // Settings are read from the folder given.
+    zapisz(bezwzgledny + "/Config.ini", "[Ustawienia]\r\nIDFirma=3\r\nWierszPodwojny=0\r\n");
+    p.argumenty = QStringList{bezwzgledny};
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_EQ(ustawienia().IDFirma, 3);
+    EXPECT_FALSE(ustawienia().WierszPodwojny);
+}
+
+TEST_F(Start, ZaMaloKolorowIKatalogDystrybucjiKoncza)
+{
+    glebia = 4;
+    EXPECT_EQ(InicjalizacjaStartowa(p), WynikStartu::Przerwany);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, "Nieprawidłowe ustawienie dla karty graficznej");
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Program może działać jedynie w trybie 256 kolorów (lub więcej).\r\n"
+                                      "Proszę zmienić ustawienia karty graficznej i ponownie uruchomić program");
+    EXPECT_EQ(ui.komunikaty[0].flagi, 64);
+    EXPECT_FALSE(QFileInfo::exists(prog() + "dane")) << "nothing done after the check";
+
+    glebia = 24;
+    ui.komunikaty.clear();
+    p.folderProgramu = korzen.path() + "/E/Dystrybucja/Kalvet/";
+    EXPECT_EQ(InicjalizacjaStartowa(p), WynikStartu::Przerwany);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, "UWAGA");
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Nie można uruchamiac programu z katalogu DYSTRYBUCJA ! Usuń CONFIG.INI");
+    EXPECT_EQ(ui.komunikaty[0].flagi, 0);
+    EXPECT_FALSE(QFileInfo::exists(roboczyDomyslny()));
+}
+
+TEST_F(Start, LiniaSieciowaZFnetCfg)
+{
+    struct Przypadek {
+        const char* tresc;  // nullptr: no file
+        bool sieciowe;
+        QString lokalizacja;
+    };
+    const Przypadek przypadki[] = {
+        {nullptr, false, prog() + "dane"},
+        {"", false, prog() + "dane"},
+        {"    ", false, prog() + "dane"},
+        {" \t\r\n127.0.0.1:/srv", false, prog() + "dane"},
+        {"serwer:C:\\Dane", true, "serwer:C:\\Dane"},
+        {" serwer:C:\\Dane \r\ndruga linia", true, " serwer:C:\\Dane "},
+        {"127.0.0.1:/srv/dane\n", true, "127.0.0.1:/srv/dane"},
+    };
+    for (const auto& c : przypadki) {
+        QFile::remove(prog() + "fnet.cfg");
+        if (c.tresc)
+            zapisz(prog() + "fnet.cfg", c.tresc);
+        ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony) << (c.tresc ? c.tresc : "none");
+        EXPECT_EQ(srodowisko().stanowiskoSieciowe(), c.sieciowe) << (c.tresc ? c.tresc : "none");
+        EXPECT_EQ(srodowisko().lokalizacjaBazy, c.lokalizacja);
+        EXPECT_TRUE(QFileInfo(prog() + "dane").isDir()) << "the local data folder is made anyway";
+    }
+    EXPECT_EQ(NazwaBazy("serwer:C:\\Dane"), "serwer:C:\\Dane\\kv.fdb");
+    EXPECT_EQ(NazwaBazy("127.0.0.1:/srv/dane"), "127.0.0.1:/srv/dane/kv.fdb");
+}
+
+TEST_F(Start, StanowiskoSieciowePomijaSzablonIUsuwaPlikiZErasemb)
+{
+    zapisz(prog() + "fnet.cfg", "serwer:C:\\Dane");
+    zapisz(prog() + "stary.dll", "x");
+    zapisz(prog() + "pod/stary2.dll", "x");
+    zapisz(korzen.path() + "/poza.txt", "x");
+    zapisz(prog() + "erasemb.cfg", "stary.dll\r\npod\\stary2.dll\r\nbrak.dll\r\n../poza.txt\r\n" +
+                                       (korzen.path() + "/poza.txt").toUtf8() + "\r\n\r\npod\r\n");
+    QFile(prog() + "stary.dll").setPermissions(QFileDevice::ReadOwner);
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_FALSE(QFileInfo::exists(prog() + "stary.dll"));
+    EXPECT_FALSE(QFileInfo::exists(prog() + "pod/stary2.dll"));
+    EXPECT_TRUE(QFileInfo::exists(korzen.path() + "/poza.txt")) << "names stay inside the program folder";
+    EXPECT_TRUE(QFileInfo(prog() + "pod").isDir());
+    EXPECT_TRUE(QFileInfo::exists(prog() + "erasemb.cfg"));
+    EXPECT_TRUE(QFileInfo::exists(prog() + "kv")) << "the template is neither copied nor deleted";
+    EXPECT_FALSE(QFileInfo::exists(prog() + "dane/kv.fdb"));
+    // Processed again at every start.
+    zapisz(prog() + "stary.dll", "x");
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_FALSE(QFileInfo::exists(prog() + "stary.dll"));
+
+    // On a single workstation the list is ignored.
+    QFile::remove(prog() + "fnet.cfg");
+    zapisz(prog() + "stary.dll", "x");
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_TRUE(QFileInfo::exists(prog() + "stary.dll"));
+}
+
+TEST_F(Start, BrakBazyISzablonu)
+{
+    QFile::remove(prog() + "kv");
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Brak szablonu bazy. Proszę o kontakt z Velstro MERIVAN.");
+    EXPECT_EQ(ui.komunikaty[0].flagi, 16);
+}
+
+TEST_F(Start, TrybSerwisowyIWspolnyFolderDanych)
+{
+    zapisz(prog() + "Serwis.txt", "Plik serwisowy");
+    ASSERT_TRUE(QDir().mkpath(p.folderWspolny + "/Merivan/Kalvet/Dane"));
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_TRUE(srodowisko().trybSerwisowy);
+    EXPECT_EQ(srodowisko().folderDanych, p.folderWspolny + "/Merivan/Kalvet/Dane");
+    EXPECT_FALSE(QFileInfo::exists(prog() + "dane"));
+    EXPECT_TRUE(QFileInfo::exists(p.folderWspolny + "/Merivan/Kalvet/Dane/kv.fdb"));
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " INFORMACJA");
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Instalacja nowej bazy");
+    EXPECT_EQ(ui.zajetosc, 0) << "the busy pointer is put back";
+    // Shown once: the next start finds the database.
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_EQ(ui.komunikaty.size(), 1);
+}
+
+TEST_F(Start, NieczytelnyFnetCfgKonczyZKomunikatem)
+{
+    ASSERT_TRUE(QDir().mkpath(prog() + "fnet.cfg"));  // a folder cannot be read as a file
+    EXPECT_EQ(InicjalizacjaStartowa(p), WynikStartu::Przerwany);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].flagi, 16);
+    EXPECT_TRUE(ui.komunikaty[0].tekst.contains("fnet.cfg"));
+}
+
+TEST(Wersja, TekstyWersji)
+{
+    struct Przypadek {
+        Wersja w;
+        const char* skrot;
+        const char* pelna;
+        const char* rewizja;
+    };
+    const Przypadek przypadki[] = {
+        {{2022, 1, 1, 0}, "ver.2022.01", "2022.01.01", "01"},
+        {{3, 12, 104, 0}, "ver.3.12", "3.12.104", "104"},
+        {{0, 0, 0, 0}, "ver.0.00", "0.00.00", "00"},
+        {{1, 5, 3, 77}, "ver.1.05", "1.05.03", "03"},
+    };
+    for (const auto& c : przypadki) {
+        EXPECT_EQ(c.w.WersjaSkrot(), c.skrot);
+        EXPECT_EQ(c.w.WersjaPelna(), c.pelna);
+        EXPECT_EQ(c.w.Rewizja(), c.rewizja);
+    }
+}
+
+namespace {
+
+// Records what the program entry opened, in order.
+class ZapisOkien : public OknaStartu {
+public:
+    QString zastosujStyl() override
+    {
+        zdarzenia << "styl";
+        return {};
+    }
+    void pokazOProgramie() override { zdarzenia << "o programie"; }
+    void uruchomOknoGlowne(TDataModule1& dm) override
+    {
+        zdarzenia << "okno glowne";
+        nazwaBazy = dm.IBDatabase1.nazwaBazy();
+        EXPECT_TRUE(dm.IBDatabase1.otwarte());
+        ustawienia().IDFirma = 5;
+    }
+    QStringList zdarzenia;
+    QString nazwaBazy;
+};
+
+}  // namespace
+
+TEST_F(Start, ProgramLokalnieNaWbudowanymSilnikuIUstawieniaNaKoncu)
+{
+    ZapisOkien okna;
+    Poswiadczenia pos{BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
+    EXPECT_EQ(UruchomKalvet(p, okna, pos), 0);
+    EXPECT_EQ(okna.zdarzenia, QStringList({"styl", "o programie", "okno glowne"}));
+    EXPECT_EQ(okna.nazwaBazy, prog() + "dane/kv.fdb");
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+    const QByteArray ini = czytaj(roboczyDomyslny() + "/Config.ini");
+    EXPECT_TRUE(ini.contains("IDFirma=5")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("WierszPodwojny=1"));
+    EXPECT_FALSE(ini.contains(pos.haslo.toUtf8())) << "the password is never written";
+
+    // A start stopped at a check writes nothing.
+    zapisz(roboczyDomyslny() + "/Config.ini", "[Ustawienia]\r\nIDFirma=9\r\n");
+    glebia = 1;
+    ZapisOkien przerwane;
+    EXPECT_EQ(UruchomKalvet(p, przerwane, pos), 0);
+    EXPECT_TRUE(przerwane.zdarzenia.isEmpty());
+    EXPECT_EQ(czytaj(roboczyDomyslny() + "/Config.ini"), "[Ustawienia]\r\nIDFirma=9\r\n");
+}
+
+TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    BazaTestowa baza;
+    Poswiadczenia pos{BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
+    zapisz(prog() + "fnet.cfg", ("127.0.0.1:" + baza.folder()).toUtf8());
+    ZapisOkien okna;
+    EXPECT_EQ(UruchomKalvet(p, okna, pos), 0);
+    EXPECT_EQ(okna.zdarzenia, QStringList({"styl", "o programie", "okno glowne"}));
+    EXPECT_EQ(okna.nazwaBazy, "127.0.0.1:" + baza.plik());
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(prog() + "dane/kv.fdb")) << "no local database on a network workstation";
+    EXPECT_TRUE(czytaj(roboczyDomyslny() + "/Config.ini").contains("IDFirma=5"));
+
+    // No server answers on this port: as with the server stopped.
+    QFile::remove(roboczyDomyslny() + "/Config.ini");
+    zapisz(prog() + "fnet.cfg", ("127.0.0.1/3059:" + baza.folder()).toUtf8());
+    ZapisOkien bezSerwera;
+    EXPECT_EQ(UruchomKalvet(p, bezSerwera, pos), 0);
+    EXPECT_EQ(bezSerwera.zdarzenia, QStringList({"styl", "o programie"}));
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Połączenie z bazą zakończone niepowodzeniem.");
+    const QByteArray ini = czytaj(roboczyDomyslny() + "/Config.ini");
+    EXPECT_TRUE(ini.contains("IDFirma=1")) << "settings are written with the values read at start";
+
+    // Wrong credentials are a failed connection too.
+    ui.komunikaty.clear();
+    zapisz(prog() + "fnet.cfg", ("127.0.0.1:" + baza.folder()).toUtf8());
+    ZapisOkien zleHaslo;
+    UruchomKalvet(p, zleHaslo, Poswiadczenia{pos.uzytkownik, "zle-haslo"});
+    EXPECT_EQ(zleHaslo.zdarzenia.size(), 2);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Połączenie z bazą zakończone niepowodzeniem.");
+}

@@ -1,0 +1,178 @@
+#include "FalszywyUzytkownik.h"
+
+#include "app/Formaty.h"
+#include "app/PlikIni.h"
+#include "app/Poswiadczenia.h"
+#include "app/Srodowisko.h"
+#include "app/Ustawienia.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class UstawieniaPliku : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Srodowisko s;
+        s.folderRoboczy = katalog.path();
+        UstawSrodowisko(s);
+    }
+    void zapisz(const QString& nazwa, const QByteArray& tresc)
+    {
+        QFile f(katalog.path() + "/" + nazwa);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    QByteArray czytaj(const QString& nazwa = "Config.ini")
+    {
+        QFile f(katalog.path() + "/" + nazwa);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir katalog;
+    FalszywyUzytkownik ui;
+};
+
+}  // namespace
+
+TEST_F(UstawieniaPliku, WartosciIDomyslne)
+{
+    struct Przypadek {
+        QByteArray tresc;
+        int idFirma;
+        bool podwojny;
+    };
+    const Przypadek przypadki[] = {
+        {"[Ustawienia]\nIDFirma=3\nWierszPodwojny=0\n", 3, false},
+        {"[ustawienia]\r\nidfirma=7\r\nWIERSZPODWOJNY=1\r\n", 7, true},
+        {"[Ustawienia]\nIDFirma=abc\nWierszPodwojny=5\n", 1, true},
+        {"[Ustawienia]\nIDFirma=0\nWierszPodwojny=tak\n", 0, true},
+        {"[Inne]\nIDFirma=4\nWierszPodwojny=0\n", 1, true},
+        {"[Ustawienia]\n", 1, true},
+        {QByteArray("\x00\xff\xfe[Ustaw\x01", 9), 1, true},
+    };
+    for (const auto& c : przypadki) {
+        zapisz("Config.ini", c.tresc);
+        WczytajUstawienia();
+        EXPECT_EQ(ustawienia().IDFirma, c.idFirma) << c.tresc.toStdString();
+        EXPECT_EQ(ustawienia().WierszPodwojny, c.podwojny) << c.tresc.toStdString();
+    }
+    QFile::remove(katalog.path() + "/Config.ini");
+    ustawienia().IDFirma = 9;
+    WczytajUstawienia();
+    EXPECT_EQ(ustawienia().IDFirma, 1);
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+}
+
+TEST_F(UstawieniaPliku, ZapisZachowujeInneSekcjeIKlucze)
+{
+    zapisz("Config.ini", "; uwaga\r\n[SiatkaNot]\r\nUklad=AAAA==\r\n\r\n[USTAWIENIA]\r\nidfirma=2\r\nObcy=x\r\n"
+                         "\r\n[Inna]\r\nK=v\r\n");
+    WczytajUstawienia();
+    ustawienia().IDFirma = 0;
+    ustawienia().WierszPodwojny = false;
+    ASSERT_TRUE(ZapiszUstawienia());
+    EXPECT_EQ(czytaj(), "; uwaga\r\n[SiatkaNot]\r\nUklad=AAAA==\r\n\r\n[USTAWIENIA]\r\nidfirma=0\r\nObcy=x\r\n"
+                        "WierszPodwojny=0\r\n\r\n[Inna]\r\nK=v\r\n");
+    // Missing file: made at the end.
+    QFile::remove(katalog.path() + "/Config.ini");
+    WczytajUstawienia();
+    ASSERT_TRUE(ZapiszUstawienia());
+    EXPECT_EQ(czytaj(), "[Ustawienia]\r\nIDFirma=1\r\nWierszPodwojny=1\r\n");
+}
+
+TEST_F(UstawieniaPliku, InnaWielkoscLiterNazwyTenSamPlik)
+{
+    zapisz("CONFIG.INI", "[Ustawienia]\r\nIDFirma=4\r\n");
+    WczytajUstawienia();
+    EXPECT_EQ(ustawienia().IDFirma, 4);
+    ASSERT_TRUE(ZapiszUstawienia());
+    EXPECT_TRUE(czytaj("CONFIG.INI").contains("WierszPodwojny=1"));
+    EXPECT_FALSE(QFile::exists(katalog.path() + "/Config.ini"));
+}
+
+TEST_F(UstawieniaPliku, NieczytelnyPlikDajeKomunikatINieJestNadpisany)
+{
+    ASSERT_TRUE(QDir().mkpath(katalog.path() + "/Config.ini"));
+    WczytajUstawienia();
+    EXPECT_EQ(ustawienia().IDFirma, 1);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
+    EXPECT_TRUE(ui.komunikaty[0].tekst.contains("Config.ini"));
+    EXPECT_FALSE(ZapiszUstawienia());
+    EXPECT_TRUE(QFileInfo(katalog.path() + "/Config.ini").isDir());
+}
+
+TEST(PlikIni, UsuniecieSekcjiIKlucze)
+{
+    PlikIni ini = PlikIni::zTekstu("[A]\nx=1\ny=2\n[B]\nz=3\n");
+    EXPECT_EQ(ini.klucze("a"), QStringList({"x", "y"}));
+    ini.usunSekcje("A");
+    EXPECT_EQ(ini.tekst(), "[B]\r\nz=3\r\n");
+    EXPECT_EQ(ini.wartosc("b", "Z"), "3");
+    EXPECT_EQ(ini.wartosc("b", "brak", "d"), "d");
+    ini.ustaw("C", "k", "a=b");
+    EXPECT_EQ(ini.wartosc("C", "K"), "a=b");
+}
+
+TEST(Formaty, DatyIKwoty)
+{
+    UstawFormaty();
+    EXPECT_EQ(DataNaTekst(QDate(2024, 3, 5)), "05.03.2024");
+    const QString d = formaty().separatorDziesietny;
+    const QString nbsp = QString(QChar(0x00A0));
+    struct Przypadek {
+        int64_t v;
+        QString tekst;
+    };
+    const Przypadek przypadki[] = {
+        {12345678900, "1" + nbsp + "234" + nbsp + "567" + d + "89"},
+        {12345000, "1" + nbsp + "234" + d + "50"},
+        {9999999990000, "999" + nbsp + "999" + nbsp + "999" + d + "00"},
+        {0, "0" + d + "00"},
+        {1, "0" + d + "00"},
+        {50, "0" + d + "01"},
+        {-50, "-0" + d + "01"},
+        {-12345000, "-1" + nbsp + "234" + d + "50"},
+        {1000000, "100" + d + "00"},
+        {10000000, "1" + nbsp + "000" + d + "00"},
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(KwotaNaTekst(c.v), c.tekst) << c.v;
+}
+
+TEST(Poswiadczenia, DomyslnePlikPrywatnyIZmienneSrodowiska)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.path() + "/Kalvet.conf";
+    QProcessEnvironment env;
+    Poswiadczenia p = WczytajPoswiadczenia(plik, env);
+    EXPECT_EQ(p.uzytkownik, "sysdba");
+    EXPECT_EQ(p.haslo, "bluecanoe");
+
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Baza]\nUzytkownik=kalvet\nHaslo=tajne\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    p = WczytajPoswiadczenia(plik, env);
+    EXPECT_EQ(p.haslo, "bluecanoe") << "a file others may read does not count";
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    p = WczytajPoswiadczenia(plik, env);
+    EXPECT_EQ(p.uzytkownik, "kalvet");
+    EXPECT_EQ(p.haslo, "tajne");
+
+    env.insert("ISC_USER", "inny");
+    env.insert("ISC_PASSWORD", "zmienna");
+    p = WczytajPoswiadczenia(plik, env);
+    EXPECT_EQ(p.uzytkownik, "inny");
+    EXPECT_EQ(p.haslo, "zmienna");
+
+    QProcessEnvironment xdg;
+    xdg.insert("XDG_CONFIG_HOME", "/cfg");
+    EXPECT_EQ(DomyslnyPlikPoswiadczen(xdg), "/cfg/Merivan/Kalvet.conf");
+}

@@ -1,0 +1,384 @@
+#include "KonfiguracjaStanowiska.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& b, std::ostream* os)
+{
+    *os << '"' << b.toStdString() << '"';
+}
+
+namespace {
+
+// Table rows show up in test output by their name only.
+template <typename Przypadek>
+    requires requires(const Przypadek& p) { p.nazwa; }
+void PrintTo(const Przypadek& p, std::ostream* os)
+{
+    *os << p.nazwa;
+}
+
+struct Pokazany {
+    QString caption;
+    QString text;
+    int flags = 0;
+    friend bool operator==(const Pokazany&, const Pokazany&) = default;
+};
+
+void PrintTo(const Pokazany& p, std::ostream* os)
+{
+    *os << '{' << p.caption.toStdString() << " | " << p.text.toStdString() << " | " << p.flags
+        << '}';
+}
+
+// Records every message and answers questions with a chosen button.
+struct Rejestr {
+    QList<Pokazany> pokazane;
+    int odpowiedz = Komunikat::IdYes;
+
+    KonfiguracjaStanowiska::Komunikator komunikator()
+    {
+        return [this](const QString& caption, const QString& text, int flags) {
+            pokazane.append({caption, text, flags});
+            return (flags & Komunikat::MaskaPrzyciskow) == Komunikat::YesNo ? odpowiedz
+                                                                             : Komunikat::IdOk;
+        };
+    }
+};
+
+const Pokazany Pytanie{QStringLiteral("Konfiguracja stanowiska"),
+                       QStringLiteral("Czy na pewno ustawić stanowisko do pracy sieciowej ?"), 292};
+const Pokazany Ustawiona{QStringLiteral("Konfiguracja stanowiska"),
+                         QStringLiteral("Konfiguracja sieciowa stanowiska została ustawiona."), 64};
+const Pokazany PolaPuste{QStringLiteral("Błąd"),
+                         QStringLiteral("Wszystkie pola muszą być prawidłowo wypełnione"), 16};
+
+const QByteArray StaraZawartosc = "stary-serwer-o-dlugiej-nazwie:/bardzo/dluga/sciezka\nnastepna";
+
+void utworzPlik(const QString& sciezka, const QByteArray& zawartosc)
+{
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly)) << plik.errorString().toStdString();
+    ASSERT_EQ(plik.write(zawartosc), zawartosc.size());
+}
+
+QByteArray odczytajPlik(const QString& sciezka)
+{
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly))
+        return {};
+    return plik.readAll();
+}
+
+QStringList zawartoscFolderu(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+class KonfiguracjaTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(katalog.isValid()); }
+
+    QString plik() const { return katalog.filePath(QStringLiteral("fnet.cfg")); }
+    KonfiguracjaStanowiska logika() { return {katalog.path(), rejestr.komunikator()}; }
+
+    QTemporaryDir katalog;
+    Rejestr rejestr;
+};
+
+// ---- saving ---------------------------------------------------------------
+
+struct PrzypadekZapisu {
+    const char* nazwa;
+    QString serwer;
+    QString sciezka;
+    QByteArray oczekiwanyPlik;
+    QString sciezkaPoOdczycie;
+};
+
+class ZapisTest : public KonfiguracjaTest, public ::testing::WithParamInterface<PrzypadekZapisu> {};
+
+TEST_P(ZapisTest, ZapisujeLinieBezZnakuKoncaIOdczytujeJaZPowrotem)
+{
+    const PrzypadekZapisu& p = GetParam();
+    utworzPlik(plik(), StaraZawartosc);
+
+    EXPECT_EQ(logika().zapisz(p.serwer, p.sciezka), KonfiguracjaStanowiska::Wynik::Close);
+
+    const QByteArray zapisane = odczytajPlik(plik());
+    EXPECT_EQ(zapisane, p.oczekiwanyPlik);
+    EXPECT_FALSE(zapisane.contains('\n'));
+    EXPECT_FALSE(zapisane.contains('\r'));
+    EXPECT_EQ(rejestr.pokazane, (QList<Pokazany>{Pytanie, Ustawiona}));
+    // No temporary files left beside the result.
+    EXPECT_EQ(zawartoscFolderu(katalog.path()), QStringList{QStringLiteral("fnet.cfg")});
+
+    Rejestr ponownie;
+    const auto wpis = KonfiguracjaStanowiska(katalog.path(), ponownie.komunikator()).wczytaj();
+    EXPECT_EQ(wpis.serwer, p.serwer);
+    EXPECT_EQ(wpis.sciezka, p.sciezkaPoOdczycie);
+    EXPECT_TRUE(ponownie.pokazane.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, ZapisTest,
+    ::testing::Values(
+        PrzypadekZapisu{"KoncowyUkosnikUsuniety", QStringLiteral("192.168.1.10"),
+                        QStringLiteral("C:\\Dane\\"), "192.168.1.10:C:\\Dane",
+                        QStringLiteral("C:\\Dane")},
+        PrzypadekZapisu{"TylkoJedenZDwochUkosnikow", QStringLiteral("serwer"),
+                        QStringLiteral("C:\\Dane\\\\"), "serwer:C:\\Dane\\",
+                        QStringLiteral("C:\\Dane\\")},
+        PrzypadekZapisu{"BezKoncowegoUkosnika", QStringLiteral("serwer"),
+                        QStringLiteral("D:\\Kalvet\\dane"), "serwer:D:\\Kalvet\\dane",
+                        QStringLiteral("D:\\Kalvet\\dane")},
+        PrzypadekZapisu{"SpacjeWokolSerweraZachowane", QStringLiteral(" serwer "),
+                        QStringLiteral("C:\\Dane"), " serwer :C:\\Dane", QStringLiteral("C:\\Dane")},
+        PrzypadekZapisu{"SpacjeWSciezceZachowane", QStringLiteral("srv"),
+                        QStringLiteral(" C:\\Moje Dane\\ "), "srv: C:\\Moje Dane\\ ",
+                        QStringLiteral(" C:\\Moje Dane\\ ")},
+        PrzypadekZapisu{"KoncowySlashZachowany", QStringLiteral("127.0.0.1"),
+                        QStringLiteral("/srv/dane/"), "127.0.0.1:/srv/dane/",
+                        QStringLiteral("/srv/dane/")},
+        PrzypadekZapisu{"PolskieLiteryWUtf8", QStringLiteral("serwer-łódź"),
+                        QStringLiteral("/srv/żółć\\"),
+                        "serwer-\xc5\x82\xc3\xb3" "d\xc5\xba:/srv/\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87",
+                        QStringLiteral("/srv/żółć")}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(KonfiguracjaTest, TakTworzyPlikGdyGoNieBylo)
+{
+    EXPECT_EQ(logika().zapisz(QStringLiteral("192.168.1.10"), QStringLiteral("C:\\Dane\\")),
+              KonfiguracjaStanowiska::Wynik::Close);
+
+    const QByteArray zapisane = odczytajPlik(plik());
+    EXPECT_EQ(zapisane, QByteArray("192.168.1.10:C:\\Dane"));
+    EXPECT_EQ(zapisane.size(), 20);
+    EXPECT_EQ(rejestr.pokazane, (QList<Pokazany>{Pytanie, Ustawiona}));
+}
+
+// ---- validation and the question ------------------------------------------
+
+struct PrzypadekPustegoPola {
+    const char* nazwa;
+    QString serwer;
+    QString sciezka;
+};
+
+class PustePoleTest : public KonfiguracjaTest,
+                      public ::testing::WithParamInterface<PrzypadekPustegoPola> {};
+
+TEST_P(PustePoleTest, PokazujeBladNiczegoNieZapisujeIZostawiaOkno)
+{
+    const auto& p = GetParam();
+    utworzPlik(plik(), StaraZawartosc);
+
+    EXPECT_EQ(logika().zapisz(p.serwer, p.sciezka), KonfiguracjaStanowiska::Wynik::StayOpen);
+
+    EXPECT_EQ(rejestr.pokazane, QList<Pokazany>{PolaPuste});
+    EXPECT_EQ(odczytajPlik(plik()), StaraZawartosc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, PustePoleTest,
+    ::testing::Values(
+        PrzypadekPustegoPola{"PustySerwer", QString(), QStringLiteral("C:\\Dane")},
+        PrzypadekPustegoPola{"SpacjeWSerwerze", QStringLiteral("   "), QStringLiteral("C:\\Dane")},
+        PrzypadekPustegoPola{"PustaSciezka", QStringLiteral("srv"), QString()},
+        PrzypadekPustegoPola{"BialeZnakiWSciezce", QStringLiteral("srv"), QStringLiteral(" \t ")},
+        PrzypadekPustegoPola{"ObaPuste", QString(), QString()}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(KonfiguracjaTest, NieZamykaOknoBezZapisu)
+{
+    struct Przypadek {
+        const char* nazwa;
+        bool plikIstnial;
+    };
+    for (const Przypadek& p : {Przypadek{"z istniejacym plikiem", true},
+                               Przypadek{"bez pliku", false}}) {
+        SCOPED_TRACE(p.nazwa);
+        QFile::remove(plik());
+        if (p.plikIstnial)
+            utworzPlik(plik(), StaraZawartosc);
+        rejestr = {};
+        rejestr.odpowiedz = Komunikat::IdNo;
+
+        EXPECT_EQ(logika().zapisz(QStringLiteral("srv"), QStringLiteral("C:\\Dane")),
+                  KonfiguracjaStanowiska::Wynik::Close);
+
+        EXPECT_EQ(rejestr.pokazane, QList<Pokazany>{Pytanie});
+        EXPECT_EQ(QFile::exists(plik()), p.plikIstnial);
+        if (p.plikIstnial) {
+            EXPECT_EQ(odczytajPlik(plik()), StaraZawartosc);
+        }
+    }
+}
+
+// ---- write failures -------------------------------------------------------
+
+struct PrzypadekBleduZapisu {
+    const char* nazwa;
+    // Returns the program folder to use, prepared so fnet.cfg cannot be written.
+    QString (*przygotuj)(const QTemporaryDir&);
+};
+
+class BladZapisuTest : public KonfiguracjaTest,
+                       public ::testing::WithParamInterface<PrzypadekBleduZapisu> {};
+
+TEST_P(BladZapisuTest, PokazujePowodIZostawiaOkno)
+{
+    const QString folder = GetParam().przygotuj(katalog);
+    const QString cel = QDir(folder).filePath(QStringLiteral("fnet.cfg"));
+    const QStringList przed = zawartoscFolderu(folder);
+
+    // What the system says about the same write, to find it in the message.
+    QString powod;
+    {
+        QSaveFile proba(cel);
+        if (proba.open(QIODevice::WriteOnly))
+            proba.commit();
+        powod = proba.errorString();
+    }
+    ASSERT_FALSE(powod.isEmpty());
+
+    EXPECT_EQ(KonfiguracjaStanowiska(folder, rejestr.komunikator())
+                  .zapisz(QStringLiteral("srv"), QStringLiteral("C:\\Dane")),
+              KonfiguracjaStanowiska::Wynik::StayOpen);
+
+    ASSERT_EQ(rejestr.pokazane.size(), 2);
+    EXPECT_EQ(rejestr.pokazane[0], Pytanie);
+    const Pokazany& blad = rejestr.pokazane[1];
+    EXPECT_EQ(blad.caption, QStringLiteral("Błąd"));
+    EXPECT_EQ(blad.flags, 16);
+    EXPECT_TRUE(blad.text.contains(QStringLiteral("fnet.cfg"))) << blad.text.toStdString();
+    EXPECT_TRUE(blad.text.contains(powod)) << blad.text.toStdString();
+    EXPECT_EQ(zawartoscFolderu(folder), przed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, BladZapisuTest,
+    ::testing::Values(
+        PrzypadekBleduZapisu{"FolderNieIstnieje",
+                             [](const QTemporaryDir& d) {
+                                 return d.filePath(QStringLiteral("nie/ma/takiego"));
+                             }},
+        PrzypadekBleduZapisu{"KatalogZamiastPliku",
+                             [](const QTemporaryDir& d) {
+                                 QDir(d.path()).mkdir(QStringLiteral("fnet.cfg"));
+                                 return d.path();
+                             }}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// ---- reading at start -----------------------------------------------------
+
+struct PrzypadekOdczytu {
+    const char* nazwa;
+    QByteArray zawartosc;
+    QString serwer;
+    QString sciezka;
+};
+
+class OdczytTest : public KonfiguracjaTest, public ::testing::WithParamInterface<PrzypadekOdczytu> {};
+
+TEST_P(OdczytTest, RozdzielaPierwszaLinieNaPierwszymDwukropku)
+{
+    const auto& p = GetParam();
+    utworzPlik(plik(), p.zawartosc);
+
+    const auto wpis = logika().wczytaj();
+
+    EXPECT_EQ(wpis.serwer, p.serwer);
+    EXPECT_EQ(wpis.sciezka, p.sciezka);
+    EXPECT_TRUE(rejestr.pokazane.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, OdczytTest,
+    ::testing::Values(
+        PrzypadekOdczytu{"SamaSciezkaZLiteraDysku", "C:\\Dane", QStringLiteral("C"),
+                         QStringLiteral("\\Dane")},
+        PrzypadekOdczytu{"SerwerISciezkaWindows", "serwer:D:\\Kalvet\\dane", QStringLiteral("serwer"),
+                         QStringLiteral("D:\\Kalvet\\dane")},
+        PrzypadekOdczytu{"SerwerISciezkaLinux", "127.0.0.1:/srv/dane", QStringLiteral("127.0.0.1"),
+                         QStringLiteral("/srv/dane")},
+        PrzypadekOdczytu{"BezDwukropka", "tylko sciezka", QString(), QStringLiteral("tylko sciezka")},
+        PrzypadekOdczytu{"KoniecLiniiWindows", "a:b\r\nsecond", QStringLiteral("a"),
+                         QStringLiteral("b")},
+        PrzypadekOdczytu{"KoniecLiniiUnix", "a:b\nsecond:x", QStringLiteral("a"), QStringLiteral("b")},
+        PrzypadekOdczytu{"PustyPlik", "", QString(), QString()},
+        PrzypadekOdczytu{"PustaPierwszaLinia", "\nsrv:/d", QString(), QString()},
+        PrzypadekOdczytu{"SamDwukropek", ":", QString(), QString()},
+        PrzypadekOdczytu{"SpacjeZachowane", " srv :/srv/dane/ ", QStringLiteral(" srv "),
+                         QStringLiteral("/srv/dane/ ")},
+        PrzypadekOdczytu{"Utf8", "\xc5\x82\xc3\xb3" "d\xc5\xba:/d", QStringLiteral("łódź"),
+                         QStringLiteral("/d")}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(KonfiguracjaTest, BezPlikuPolaPusteIBezKomunikatu)
+{
+    const auto wpis = logika().wczytaj();
+
+    EXPECT_TRUE(wpis.serwer.isEmpty());
+    EXPECT_TRUE(wpis.sciezka.isEmpty());
+    EXPECT_TRUE(rejestr.pokazane.isEmpty());
+}
+
+TEST_F(KonfiguracjaTest, NieczytelnyPlikPokazujeBladIPustePola)
+{
+    struct Przypadek {
+        const char* nazwa;
+        bool (*przygotuj)(const QString& plik);
+    };
+    const Przypadek przypadki[] = {
+        {"katalog o nazwie fnet.cfg",
+         [](const QString& p) {
+             return QDir().mkdir(p);
+         }},
+        {"plik bez prawa odczytu",
+         [](const QString& p) {
+             // Root reads regardless of permissions.
+             if (geteuid() == 0)
+                 return false;
+             QFile f(p);
+             return f.open(QIODevice::WriteOnly) && f.write("srv:/d") == 6
+                    && f.setPermissions(QFileDevice::WriteOwner);
+         }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString sciezka = folder.filePath(QStringLiteral("fnet.cfg"));
+        if (!p.przygotuj(sciezka))
+            continue;
+        QFile proba(sciezka);
+        ASSERT_FALSE(proba.open(QIODevice::ReadOnly));
+        const QString powod = proba.errorString();
+
+        Rejestr r;
+        const auto wpis = KonfiguracjaStanowiska(folder.path(), r.komunikator()).wczytaj();
+
+        EXPECT_TRUE(wpis.serwer.isEmpty());
+        EXPECT_TRUE(wpis.sciezka.isEmpty());
+        ASSERT_EQ(r.pokazane.size(), 1);
+        EXPECT_EQ(r.pokazane[0].caption, QStringLiteral("Błąd"));
+        EXPECT_EQ(r.pokazane[0].flags, 16);
+        EXPECT_TRUE(r.pokazane[0].text.contains(QStringLiteral("fnet.cfg")));
+        EXPECT_TRUE(r.pokazane[0].text.contains(powod)) << r.pokazane[0].text.toStdString();
+        QFile(sciezka).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+}  // namespace
