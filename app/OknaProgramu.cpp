@@ -5,9 +5,17 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
+
+static void zasobyStylu()
+{
+    // The resource lives in a static library: nothing else pulls it in.
+    Q_INIT_RESOURCE(kalvet);
+}
 
 QString OknaProgramu::zastosujStyl()
 {
+    zasobyStylu();
     QFile plik(QStringLiteral(":/styl/kalvet.qss"));
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Text))
         return QStringLiteral("Nie można zastosować stylu wizualnego: ") + plik.errorString();
@@ -25,6 +33,9 @@ void OknaProgramu::uruchomOknoGlowne(TDataModule1& dm)
 {
     TfrmMain okno(dm);
     QObject::connect(&okno, &TfrmMain::zamkniete, qApp, &QApplication::quit, Qt::QueuedConnection);
+    // Without a window manager "maximized" means nothing: the screen's size.
+    if (QScreen* ekran = okno.screen())
+        okno.setGeometry(ekran->availableGeometry());
     okno.showMaximized();
     QApplication::exec();
 }
