@@ -14,7 +14,8 @@ const Formaty& formaty()
 void UstawFormaty()
 {
     gFormaty = Formaty{};
-    gFormaty.separatorDziesietny = QLocale::system().decimalPoint();
+    // The default locale is the system one unless a test sets another.
+    gFormaty.separatorDziesietny = QLocale().decimalPoint();
     if (gFormaty.separatorDziesietny.isEmpty())
         gFormaty.separatorDziesietny = QStringLiteral(".");
 }

@@ -2,6 +2,7 @@
 
 #include "app/Srodowisko.h"
 #include "app/Uzytkownik.h"
+#include "data/FbBlad.h"
 
 namespace {
 Uzytkownik* gUzytkownik = nullptr;
@@ -47,4 +48,15 @@ void InformacjaSerwisowa(const QString& tekst)
 void PokazWyjatek(const QString& tekst)
 {
     uzytkownik().komunikat(QStringLiteral("Kalvet"), tekst, kFlagiBlad);
+}
+
+void Bezpiecznie(const std::function<void()>& akcja)
+{
+    try {
+        akcja();
+    } catch (const BladBazy& e) {
+        PokazWyjatek(e.tekst());
+    } catch (const std::exception& e) {
+        PokazWyjatek(QString::fromUtf8(e.what()));
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The standard message boxes. Return codes of the pressed button.
 constexpr int kIdOk = 1;
 constexpr int kIdTak = 6;
@@ -21,3 +23,6 @@ int ZapytajNie(const QString& tekst);
 void InformacjaSerwisowa(const QString& tekst);
 // The general error display: an error no operation handled, in its own words.
 void PokazWyjatek(const QString& tekst);
+// Runs an action; an error it does not handle ends it and is shown, the
+// program goes on.
+void Bezpiecznie(const std::function<void()>& akcja);

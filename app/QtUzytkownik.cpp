@@ -43,3 +43,10 @@ void QtUzytkownik::zajety(bool tak)
     else
         QApplication::restoreOverrideCursor();
 }
+
+int QtUzytkownik::WybierzFirme()
+{
+    // The companies window is not there yet: "Zmiana firmy" only re-reads
+    // the company in force.
+    return 0;
+}

@@ -8,4 +8,5 @@ class QtUzytkownik : public Uzytkownik {
 public:
     int komunikat(const QString& tytul, const QString& tekst, int flagi) override;
     void zajety(bool tak) override;
+    int WybierzFirme() override;
 };

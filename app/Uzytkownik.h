@@ -13,6 +13,8 @@ public:
     virtual int komunikat(const QString& tytul, const QString& tekst, int flagi) = 0;
     // The busy pointer while long work runs.
     virtual void zajety(bool tak) = 0;
+    // The companies window as a chooser: the chosen IDFIRMA, 0 for none.
+    virtual int WybierzFirme() = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

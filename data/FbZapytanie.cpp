@@ -301,7 +301,7 @@ bool FbZapytanie::jestNull(int i) const
     return n != 0;
 }
 
-int64_t FbZapytanie::kwota(int i) const
+int64_t FbZapytanie::liczba(int i, int skala) const
 {
     const Pole& p = pole(i);
     if (jestNull(i))
@@ -311,31 +311,48 @@ int64_t FbZapytanie::kwota(int i) const
     case SQL_SHORT: {
         int16_t v;
         std::memcpy(&v, d, sizeof v);
-        return przeskaluj(v, p.skala, -4);
+        return przeskaluj(v, p.skala, skala);
     }
     case SQL_LONG: {
         int32_t v;
         std::memcpy(&v, d, sizeof v);
-        return przeskaluj(v, p.skala, -4);
+        return przeskaluj(v, p.skala, skala);
     }
     case SQL_INT64: {
         int64_t v;
         std::memcpy(&v, d, sizeof v);
-        return przeskaluj(v, p.skala, -4);
+        return przeskaluj(v, p.skala, skala);
     }
     case SQL_DOUBLE: {
         double v;
         std::memcpy(&v, d, sizeof v);
-        return static_cast<int64_t>(v * 10000.0 + (v < 0 ? -0.5 : 0.5));
+        const double m = static_cast<double>(potega10(-skala));
+        return static_cast<int64_t>(v * m + (v < 0 ? -0.5 : 0.5));
     }
     default:
         throw BladBazy(QStringLiteral("Pole %1 nie jest liczbą.").arg(p.nazwa));
     }
 }
 
+int64_t FbZapytanie::kwota(int i) const
+{
+    return liczba(i, -4);
+}
+
 int64_t FbZapytanie::calkowita(int i) const
 {
-    return kwota(i) / 10000;
+    return liczba(i, 0);
+}
+
+QByteArrayView FbZapytanie::surowy(int i) const
+{
+    const Pole& p = pole(i);
+    if (jestNull(i) || p.typ != SQL_VARYING)
+        return {};
+    const unsigned char* d = wiersz_.data() + p.przesuniecie;
+    unsigned short dl;
+    std::memcpy(&dl, d, sizeof dl);
+    return QByteArrayView(reinterpret_cast<const char*>(d + sizeof dl), dl);
 }
 
 QString FbZapytanie::tekst(int i) const

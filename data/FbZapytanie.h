@@ -40,6 +40,9 @@ public:
     bool jestNull(int i) const;
     int64_t calkowita(int i) const;  // NULL reads as 0
     int64_t kwota(int i) const;      // in 1/10000, NULL reads as 0
+    // The UTF-8 bytes of a text column in the row buffer, valid until the
+    // next fetch; no copy.
+    QByteArrayView surowy(int i) const;
     QString tekst(int i) const;      // as stored, padding included
     QString tekstPrzyciety(int i) const;
 
@@ -56,6 +59,7 @@ private:
     void zwolnij();
     Firebird::IMessageMetadata* metadaneWejscia(std::vector<unsigned char>& bufor);
     const Pole& pole(int i) const;
+    int64_t liczba(int i, int skala) const;
 
     FbTransakcja& transakcja_;
     QString sql_;

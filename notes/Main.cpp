@@ -2,31 +2,314 @@
 
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
-#include "app/Uzytkownik.h"
+#include "app/UkladSiatki.h"
+#include "data/DM.h"
+#include "data/FbZdarzenia.h"
+#include "notes/ModelListyNot.h"
+#include "notes/ModelOknaGlownego.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic) : QMainWindow(rodzic), dm_(dm)
+namespace {
+const QString kSekcjaSiatki = QStringLiteral("SiatkaNot");
+}
+
+TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
+    : QMainWindow(rodzic), dm_(dm), model_(std::make_unique<ModelOknaGlownego>(dm))
 {
+    setObjectName(QStringLiteral("frmMain"));
     const Wersja& w = srodowisko().wersja;
     setWindowTitle(QStringLiteral("Kalvet ") + w.WersjaSkrot() + QStringLiteral(" rev.") + w.Rewizja());
-    setObjectName(QStringLiteral("frmMain"));
-    auto* panel = new QLabel(QStringLiteral("Proszę wybrać firmę"), this);
-    panel->setAlignment(Qt::AlignCenter);
-    setCentralWidget(panel);
-    statusBar()->showMessage(QStringLiteral(" BRAK WYBRANEJ FIRMY"));
+
+    actDodaj = akcja(QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    actPopraw = akcja(QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
+    actPokaz = akcja(QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
+    actKasuj = akcja(QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
+    actDrukuj = akcja(QStringLiteral("actDrukuj"), QStringLiteral("Drukuj"));
+    actUp = akcja(QStringLiteral("actUp"), QStringLiteral("Przesuń do góry"));
+    actDown = akcja(QStringLiteral("actDown"), QStringLiteral("Przesuń w dół"));
+    actFiltr = akcja(QStringLiteral("actFiltr"), QStringLiteral("Filtruj"));
+    actZmianaFirmy = akcja(QStringLiteral("actZmianaFirmy"), QStringLiteral("Zmiana firmy"));
+    actRejestrNot = akcja(QStringLiteral("actRejestrNot"), QStringLiteral("Zestawienie not"));
+    mnuOdbiorcy = akcja(QStringLiteral("Odbiorcy1"), QStringLiteral("Odbiorcy"));
+    mnuWierszPodwojny = akcja(QStringLiteral("Wierszpodwjny1"), QStringLiteral("Wiersz podwójny"));
+    mnuWierszPodwojny->setCheckable(true);
+    mnuPodrecznik = akcja(QStringLiteral("Podrcznik1"), QStringLiteral("Podręcznik"), QKeySequence(Qt::Key_F1));
+    mnuStronaInternetowa = akcja(QStringLiteral("StronainternetowaMERIVAN1"), QStringLiteral("Strona internetowa MERIVAN"));
+    mnuFolderWydrukow = akcja(QStringLiteral("Folderwydrukw1"), QStringLiteral("Folder wydruków"));
+    Archiwizacja1 = akcja(QStringLiteral("Archiwizacja1"), QStringLiteral("Archiwizacja"));
+    Dearchiwizacja1 = akcja(QStringLiteral("Dearchiwizacja1"), QStringLiteral("Dearchiwizacja"));
+    mnuWyjscie = akcja(QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
+
+    // The work behind these comes with the windows still to be built.
+    for (QAction* a : {actDodaj, actPopraw, actPokaz, actKasuj, actDrukuj, actUp, actDown, actFiltr, actRejestrNot,
+                       mnuOdbiorcy, mnuPodrecznik, mnuStronaInternetowa, mnuFolderWydrukow, Archiwizacja1,
+                       Dearchiwizacja1})
+        a->setProperty("niegotowa", true);
+
+    connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
+    connect(mnuWierszPodwojny, &QAction::triggered, this,
+            [this](bool zaznaczony) { model_->UstawWierszPodwojny(zaznaczony); });
+    connect(mnuWyjscie, &QAction::triggered, this, &QWidget::close);
+
+    modelListy_ = new ModelListyNot(*model_, this);
+    dbgNota_ = new QTableView;
+    dbgNota_->setObjectName(QStringLiteral("dbgNota"));
+    dbgNota_->setAccessibleName(QStringLiteral("Lista pozycji not"));
+    dbgNota_->setModel(modelListy_);
+    dbgNota_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgNota_->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgNota_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgNota_->setWordWrap(true);
+    dbgNota_->setTextElideMode(Qt::ElideRight);
+    dbgNota_->verticalHeader()->hide();
+    dbgNota_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    dbgNota_->horizontalHeader()->setSectionsMovable(true);
+    dbgNota_->horizontalHeader()->setStretchLastSection(true);
+    dbgNota_->horizontalHeader()->setHighlightSections(false);
+    QFont tytuly = dbgNota_->horizontalHeader()->font();
+    tytuly.setBold(true);
+    dbgNota_->horizontalHeader()->setFont(tytuly);
+    dbgNota_->horizontalHeader()->setMinimumHeight(2 * QFontMetrics(tytuly).lineSpacing() + 8);
+    dbgNota_->setColumnWidth(ModelListyNot::sData, 90);
+    dbgNota_->setColumnWidth(ModelListyNot::sNumer, 110);
+    dbgNota_->setColumnWidth(ModelListyNot::NAZWA1, 220);
+    dbgNota_->setColumnWidth(ModelListyNot::sObciazylismy, 120);
+    dbgNota_->setColumnWidth(ModelListyNot::sUznalismy, 120);
+    // Selection stays visible when the grid has no focus.
+    QPalette paleta = dbgNota_->palette();
+    paleta.setColor(QPalette::Inactive, QPalette::Highlight, paleta.color(QPalette::Active, QPalette::Highlight));
+    paleta.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    paleta.color(QPalette::Active, QPalette::HighlightedText));
+    dbgNota_->setPalette(paleta);
+    const QByteArray zapisanyUklad = WczytajUkladSiatki(kSekcjaSiatki);
+    if (!zapisanyUklad.isEmpty())
+        dbgNota_->horizontalHeader()->restoreState(zapisanyUklad);
+
+    menuKontekstowe_ = new QMenu(this);
+    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz});
+    menuKontekstowe_->addSeparator();
+    menuKontekstowe_->addAction(actKasuj);
+    menuKontekstowe_->addSeparator();
+    menuKontekstowe_->addActions({actUp, actDown});
+    dbgNota_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgNota_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { menuKontekstowe_->popup(dbgNota_->viewport()->mapToGlobal(p)); });
+
+    connect(dbgNota_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& biezacy) {
+                if (biezacy.isValid())
+                    model_->ustawBiezacy(biezacy.row());
+            });
+
+    pnlWyborFirmy_ = new QLabel(QStringLiteral("Proszę wybrać firmę"));
+    pnlWyborFirmy_->setObjectName(QStringLiteral("pnlWyborFirmy"));
+    pnlWyborFirmy_->setAlignment(Qt::AlignCenter);
+    pnlWyborFirmy_->setAutoFillBackground(true);
+    QFont duza = pnlWyborFirmy_->font();
+    duza.setPointSizeF(duza.pointSizeF() * 2.4);
+    duza.setBold(true);
+    pnlWyborFirmy_->setFont(duza);
+
+    Memo1_ = new QPlainTextEdit;
+    Memo1_->setObjectName(QStringLiteral("Memo1"));
+    Memo1_->setAccessibleName(QStringLiteral("Dziennik archiwizacji"));
+    Memo1_->setReadOnly(true);
+    Memo1_->hide();
+
+    auto* srodek = new QWidget;
+    auto* siatkaUklad = new QGridLayout;
+    siatkaUklad->setContentsMargins(0, 0, 0, 0);
+    siatkaUklad->addWidget(dbgNota_, 0, 0);
+    siatkaUklad->addWidget(pnlWyborFirmy_, 0, 0);
+    siatkaUklad->addWidget(Memo1_, 0, 0);
+    auto* uklad = new QVBoxLayout(srodek);
+    uklad->setContentsMargins(4, 4, 4, 4);
+    uklad->addLayout(siatkaUklad, 1);
+    uklad->addWidget(zbudujPrzyciski());
+    setCentralWidget(srodek);
+
+    panelFiltru_ = new QLabel(QStringLiteral(" "));
+    panelFiltru_->setObjectName(QStringLiteral("panelFiltru"));
+    panelFiltru_->setAlignment(Qt::AlignCenter);
+    panelFiltru_->setMinimumWidth(120);
+    panelFirmy_ = new QLabel;
+    panelFirmy_->setObjectName(QStringLiteral("panelFirmy"));
+    statusBar()->addWidget(panelFiltru_);
+    statusBar()->addWidget(panelFirmy_, 1);
+
+    zbudujMenu();
+
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+    connect(model_.get(), &ModelOknaGlownego::stanZmieniony, this, &TfrmMain::pokazStan);
+    connect(model_.get(), &ModelOknaGlownego::biezacyZmieniony, this, &TfrmMain::pokazBiezacy);
+
+    Bezpiecznie([this] { model_->WybierzFirmeNaStarcie(); });
+    pokazStan();
+}
+
+TfrmMain::~TfrmMain()
+{
+    delete zdarzenia_;
+}
+
+QAction* TfrmMain::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
+{
+    auto* a = new QAction(tytul, this);
+    a->setObjectName(nazwa);
+    if (!skrot.isEmpty()) {
+        a->setShortcut(skrot);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    addAction(a);
+    return a;
+}
+
+void TfrmMain::zbudujMenu()
+{
+    QMenu* noty = menuBar()->addMenu(QStringLiteral("&Noty"));
+    noty->addActions({actDodaj, actPopraw, actPokaz});
+    noty->addSeparator();
+    noty->addAction(actKasuj);
+
+    QMenu* listy = menuBar()->addMenu(QStringLiteral("Listy"));
+    listy->addAction(mnuOdbiorcy);
+
+    QMenu* ust = menuBar()->addMenu(QStringLiteral("&Ustawienia"));
+    ust->addAction(actZmianaFirmy);
+    ust->addSeparator();
+    ust->addAction(mnuWierszPodwojny);
+
+    QMenu* zest = menuBar()->addMenu(QStringLiteral("&Zestawienia"));
+    zest->addAction(actRejestrNot);
+
+    QMenu* pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
+    pomoc->addActions({mnuPodrecznik, mnuStronaInternetowa});
+    pomoc->addSeparator();
+    pomoc->addAction(mnuFolderWydrukow);
+    pomoc->addSeparator();
+    pomoc->addActions({Archiwizacja1, Dearchiwizacja1});
+
+    // A menu-bar entry that acts at once.
+    menuBar()->addAction(mnuWyjscie);
+}
+
+QWidget* TfrmMain::zbudujPrzyciski()
+{
+    auto* pasek = new QWidget;
+    pasek->setObjectName(QStringLiteral("pnlPrzyciski"));
+    auto* uklad = new QHBoxLayout(pasek);
+    uklad->setContentsMargins(0, 4, 0, 0);
+    auto przycisk = [&](QAction* a, const QString& nazwa) {
+        auto* b = new QToolButton;
+        b->setObjectName(nazwa);
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(90);
+        b->setFocusPolicy(Qt::TabFocus);
+        uklad->addWidget(b);
+        return b;
+    };
+    przycisk(actDodaj, QStringLiteral("bbtnDodaj"));
+    przycisk(actPopraw, QStringLiteral("bbtnPopraw"));
+    przycisk(actPokaz, QStringLiteral("bbtnPokaz"));
+    przycisk(actKasuj, QStringLiteral("bbtnKasuj"));
+    przycisk(actDrukuj, QStringLiteral("bbtnDrukuj"));
+    przycisk(actFiltr, QStringLiteral("bbtnFiltruj"));
+    uklad->addStretch(1);
+    auto* wyjscie = new QToolButton;
+    wyjscie->setObjectName(QStringLiteral("bbtnWyjscie"));
+    wyjscie->setText(QStringLiteral("Wyjście"));
+    wyjscie->setMinimumWidth(90);
+    connect(wyjscie, &QToolButton::clicked, this, &QWidget::close);
+    uklad->addWidget(wyjscie);
+    return pasek;
+}
+
+void TfrmMain::pokazStan()
+{
+    const ModelOknaGlownego::Akcje& a = model_->akcje();
+    auto wlacz = [](QAction* akcja, bool stan) { akcja->setEnabled(stan && !akcja->property("niegotowa").toBool()); };
+    wlacz(actDodaj, a.dodaj);
+    wlacz(actPopraw, a.popraw);
+    wlacz(actPokaz, a.pokaz);
+    wlacz(actKasuj, a.kasuj);
+    wlacz(actDrukuj, a.drukuj);
+    wlacz(actUp, a.up);
+    wlacz(actDown, a.down);
+    for (QAction* inna : {actFiltr, actRejestrNot, mnuOdbiorcy, mnuPodrecznik, mnuStronaInternetowa,
+                          mnuFolderWydrukow, Archiwizacja1, Dearchiwizacja1})
+        wlacz(inna, true);
+    mnuWierszPodwojny->setChecked(model_->wierszPodwojny());
+    wysokoscWierszy();
+    panelFiltru_->setText(model_->panelFiltru());
+    panelFirmy_->setText(model_->panelFirmy());
+    pnlWyborFirmy_->setVisible(model_->brakFirmy());
+}
+
+void TfrmMain::wysokoscWierszy()
+{
+    const int linie = model_->wierszPodwojny() ? 2 : 1;
+    const int wysokosc = linie * dbgNota_->fontMetrics().lineSpacing() + 6;
+    // The minimum first: a default below the old minimum would be clamped.
+    dbgNota_->verticalHeader()->setMinimumSectionSize(wysokosc);
+    dbgNota_->verticalHeader()->setDefaultSectionSize(wysokosc);
+}
+
+void TfrmMain::pokazBiezacy()
+{
+    const int r = model_->biezacy();
+    if (r < 0)
+        return;
+    const QModelIndex i = modelListy_->index(r, dbgNota_->currentIndex().isValid() ? dbgNota_->currentIndex().column() : 0);
+    if (dbgNota_->currentIndex().row() != r)
+        dbgNota_->setCurrentIndex(i);
+    dbgNota_->scrollTo(i);
+}
+
+void TfrmMain::showEvent(QShowEvent* zdarzenie)
+{
+    QMainWindow::showEvent(zdarzenie);
+    if (pokazane_)
+        return;
+    pokazane_ = true;
+    if (srodowisko().stanowiskoSieciowe()) {
+        Archiwizacja1->setVisible(false);
+        Dearchiwizacja1->setVisible(false);
+    }
+    Bezpiecznie([this] { model_->WczytajListeNot(); });
+    Bezpiecznie([this] {
+        zdarzenia_ = new FbZdarzenia(dm_.IBDatabase1, QStringLiteral("OdswiezNota"));
+        connect(zdarzenia_, &FbZdarzenia::zdarzenie, this, [this] { Bezpiecznie([this] { model_->OdswiezNota(); }); });
+        zdarzenia_->zarejestruj();
+    });
 }
 
 void TfrmMain::closeEvent(QCloseEvent* zdarzenie)
 {
-    const int odp = uzytkownik().komunikat(QStringLiteral("Wyjście z programu"),
-                                           QStringLiteral("Czy na pewno opuścić program ?"), kFlagiPytanie);
-    if (odp != kIdTak) {
+    if (zamykane_ || !model_->PotwierdzWyjscie()) {
         zdarzenie->ignore();
         return;
     }
+    zamykane_ = true;
+    ZapiszUkladSiatki(kSekcjaSiatki, dbgNota_->horizontalHeader()->saveState());
+    if (zdarzenia_)
+        zdarzenia_->wyrejestruj();
     zdarzenie->accept();
     emit zamkniete();
 }

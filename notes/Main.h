@@ -2,20 +2,60 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTableView;
+class QWidget;
+class FbZdarzenia;
+class ModelListyNot;
+class ModelOknaGlownego;
 class TDataModule1;
 
-// The main window: the program's only long-lived window.
+// The main window: the note list of the selected company and every command
+// of the program. It binds widgets to ModelOknaGlownego and shows its state.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmMain(TDataModule1& dm, QWidget* rodzic = nullptr);
+    ~TfrmMain() override;
+
+    ModelOknaGlownego& model() { return *model_; }
+    QTableView* siatka() const { return dbgNota_; }
+
+    QAction *actDodaj, *actPopraw, *actPokaz, *actKasuj, *actDrukuj, *actUp, *actDown, *actFiltr,
+        *actZmianaFirmy, *actRejestrNot;
+    QAction *mnuOdbiorcy, *mnuWierszPodwojny, *mnuPodrecznik, *mnuStronaInternetowa, *mnuFolderWydrukow,
+        *Archiwizacja1, *Dearchiwizacja1, *mnuWyjscie;
 
 signals:
     void zamkniete();
 
 protected:
+    void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
+    QAction* akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot = {});
+    void zbudujMenu();
+    QWidget* zbudujPrzyciski();
+    void pokazStan();
+    void pokazBiezacy();
+    void wysokoscWierszy();
+
     TDataModule1& dm_;
+    std::unique_ptr<ModelOknaGlownego> model_;
+    ModelListyNot* modelListy_ = nullptr;
+    QTableView* dbgNota_ = nullptr;
+    QLabel* pnlWyborFirmy_ = nullptr;
+    QPlainTextEdit* Memo1_ = nullptr;
+    QLabel* panelFiltru_ = nullptr;
+    QLabel* panelFirmy_ = nullptr;
+    QMenu* menuKontekstowe_ = nullptr;
+    FbZdarzenia* zdarzenia_ = nullptr;
+    bool pokazane_ = false;
+    bool zamykane_ = false;
 };

@@ -29,6 +29,11 @@ public:
         return 1;
     }
     void zajety(bool tak) override { zajetosc += tak ? 1 : -1; }
+    int WybierzFirme() override
+    {
+        ++wyboryFirmy;
+        return wybranaFirma;
+    }
 
     QStringList teksty() const
     {
@@ -41,4 +46,6 @@ public:
     QList<int> odpowiedzi;
     QList<Komunikat> komunikaty;
     int zajetosc = 0;
+    int wybranaFirma = 0;
+    int wyboryFirmy = 0;
 };

@@ -1,0 +1,126 @@
+#include "data/Kwerendy.h"
+
+#include "data/DM.h"
+#include "data/Tekst.h"
+
+namespace {
+
+const QString kSqlFirma = QStringLiteral("select * from FIRMA where IDFIRMA=:idfirma");
+const QString kSqlKontrahent = QStringLiteral("select * from KONTRAHENT where IDKONTRAHENT=:idkontrahent");
+const QString kNowaLinia = QStringLiteral("\r\n");
+
+QString pole(const FbZapytanie& q, const char* nazwa)
+{
+    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(nazwa)));
+}
+
+// Reads the recipient's row through czytaj; an empty text when there is none.
+template <typename Czytaj>
+QString zOdbiorcy(TDataModule1& dm, int idOdbiorcy, Czytaj czytaj)
+{
+    // Other workstations may have changed the recipient since our snapshot.
+    if (dm.IBTransaction1.aktywna())
+        dm.IBTransaction1.zatwierdz();
+    FbZapytanie& q = dm.ibqKontrahent;
+    q.ustawSql(kSqlKontrahent);
+    q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
+    q.otworz();
+    QString wynik;
+    if (q.nastepny())
+        wynik = czytaj(q);
+    q.zamknij();
+    dm.IBTransaction1.zatwierdz();
+    return wynik;
+}
+
+}  // namespace
+
+bool DaneFirmy(TDataModule1& dm, int idFirmy, Firma& firma)
+{
+    FbZapytanie& q = dm.ibqFirma;
+    q.ustawSql(kSqlFirma);
+    q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+    q.otworz();
+    const bool jest = q.nastepny();
+    if (jest) {
+        firma.NAZWA1 = pole(q, "NAZWA1");
+        firma.NAZWA2 = pole(q, "NAZWA2");
+        firma.ULICA = pole(q, "ULICA");
+        firma.NUMERDOMU = pole(q, "NUMERDOMU");
+        firma.MIEJSCOWOSC = pole(q, "MIEJSCOWOSC");
+        firma.KODPOCZTOWY = pole(q, "KODPOCZTOWY");
+        firma.NIP = pole(q, "NIP");
+        firma.SYSTEMNUMERACJI = pole(q, "SYSTEMNUMERACJI");
+        firma.NrMiesieczna = FlagaZTekstu(pole(q, "NRMIESIECZNA"));
+    } else {
+        // The flag keeps its value: callers test the result first.
+        for (QString* t : {&firma.NAZWA1, &firma.NAZWA2, &firma.ULICA, &firma.NUMERDOMU, &firma.MIEJSCOWOSC,
+                           &firma.KODPOCZTOWY, &firma.NIP, &firma.SYSTEMNUMERACJI})
+            t->clear();
+    }
+    q.zamknij();
+    dm.IBTransaction1.zatwierdz();
+    return jest;
+}
+
+QString NazwaOdbiorcy(TDataModule1& dm, int idOdbiorcy)
+{
+    return zOdbiorcy(dm, idOdbiorcy, [](const FbZapytanie& q) {
+        return pole(q, "NAZWA1") + u' ' + pole(q, "NAZWA2");
+    });
+}
+
+QString AdresOdbiorcy(TDataModule1& dm, int idOdbiorcy)
+{
+    return zOdbiorcy(dm, idOdbiorcy, [](const FbZapytanie& q) {
+        // Empty columns keep their separators: the printout's layout is fixed.
+        QString adres = pole(q, "NAZWA1") + u' ' + pole(q, "NAZWA2") + kNowaLinia + pole(q, "ULICA") + u' ' +
+                        pole(q, "NUMERDOMU") + QStringLiteral(", ") + pole(q, "KODPOCZTOWY") + u' ' +
+                        pole(q, "MIEJSCOWOSC") + QStringLiteral(". ") + pole(q, "KRAJ");
+        const QString nip = pole(q, "NIP");
+        if (!nip.isEmpty())
+            adres += kNowaLinia + QStringLiteral("NIP: ") + nip;
+        return adres;
+    });
+}
+
+bool FlagaZTekstu(const QString& tekst)
+{
+    const QString duze = tekst.toUpper();
+    return duze == QStringLiteral("Y") || duze == QStringLiteral("T");
+}
+
+QString FlagaNaTekst(bool flaga)
+{
+    return flaga ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+int MiesiacDaty(const QDate& data)
+{
+    return data.month();
+}
+
+int RokDaty(const QDate& data)
+{
+    return data.year();
+}
+
+bool ZnakSzukania(QChar znak)
+{
+    const char16_t c = znak.unicode();
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
+QString PobierzPole(QString& tekst, QChar separator)
+{
+    tekst = przytnijLewo(tekst);
+    const qsizetype i = tekst.indexOf(separator);
+    if (i < 0) {
+        QString wynik = tekst;
+        tekst.clear();
+        return wynik;
+    }
+    QString wynik = tekst.left(i);
+    tekst = tekst.mid(i + 1);
+    return wynik;
+}

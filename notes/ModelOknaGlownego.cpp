@@ -1,0 +1,177 @@
+#include "notes/ModelOknaGlownego.h"
+
+#include "app/Komunikaty.h"
+#include "app/Ustawienia.h"
+#include "app/Uzytkownik.h"
+#include "data/DM.h"
+#include "data/DataDnia.h"
+#include "data/Kwerendy.h"
+#include "data/Numeracja.h"
+#include "data/Tekst.h"
+#include "notes/SqlListyNot.h"
+
+ModelOknaGlownego::ModelOknaGlownego(TDataModule1& dm, QObject* rodzic)
+    : QObject(rodzic), dm_(dm), ibtNota_(dm.IBDatabase1), ibqNota_(ibtNota_)
+{
+}
+
+void ModelOknaGlownego::WybierzFirmeNaStarcie()
+{
+    FbZapytanie& q = dm_.ibqFirma;
+    q.ustawSql(QStringLiteral("select * from FIRMA"));
+    q.otworz();
+    const int iId = q.indeksPola(QStringLiteral("IDFIRMA"));
+    int pierwsza = 0;
+    int znaleziona = 0;
+    while (q.nastepny()) {
+        const int id = static_cast<int>(q.calkowita(iId));
+        if (pierwsza == 0)
+            pierwsza = id;
+        if (id == ustawienia().IDFirma) {
+            znaleziona = id;
+            break;
+        }
+    }
+    q.zamknij();
+    dm_.IBTransaction1.zatwierdz();
+    AktualnaFirma.IDFIRMA = znaleziona ? znaleziona : pierwsza;
+    ustawienia().IDFirma = AktualnaFirma.IDFIRMA;
+}
+
+void ModelOknaGlownego::WczytajListeNot()
+{
+    if (AktualnaFirma.IDFIRMA > 0 && !DaneFirmy(dm_, AktualnaFirma.IDFIRMA, AktualnaFirma))
+        AktualnaFirma.IDFIRMA = 0;
+    if (AktualnaFirma.IDFIRMA == 0)
+        AktualnaFirma = Firma{};
+    ustawienia().IDFirma = AktualnaFirma.IDFIRMA;
+    otworzListe();
+    UstawAkcje();
+}
+
+void ModelOknaGlownego::otworzListe()
+{
+    ibqNota_.zamknij();
+    // A fresh snapshot: what other workstations committed shows now.
+    ibtNota_.zatwierdz();
+    lista_.wyczysc();
+    biezacy_ = -1;
+    uzytkownik().zajety(true);
+    try {
+        ibqNota_.ustawSql(SqlListyNot());
+        ibqNota_.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(AktualnaFirma.IDFIRMA));
+        ibqNota_.otworz();
+        lista_.wczytaj(ibqNota_);
+        ibqNota_.zamknij();
+    } catch (...) {
+        uzytkownik().zajety(false);
+        emit listaWczytana();
+        throw;
+    }
+    uzytkownik().zajety(false);
+    biezacy_ = lista_.liczba() - 1;
+    emit listaWczytana();
+    emit biezacyZmieniony();
+}
+
+void ModelOknaGlownego::UstawAkcje()
+{
+    const bool saWiersze = lista_.liczba() > 0;
+    akcje_.popraw = akcje_.pokaz = akcje_.kasuj = akcje_.drukuj = saWiersze;
+    const bool filtr = przytnij(panelFiltru_).toUpper() == QStringLiteral("FILTROWANE");
+    akcje_.dodaj = akcje_.up = akcje_.down = !filtr;
+    emit stanZmieniony();
+}
+
+void ModelOknaGlownego::ZapiszPozycje(int idNoty, int numer, int data, int idKontrahenta, int64_t obciazylismy,
+                                      int64_t uznalismy, const QString& tresc)
+{
+    ibtNota_.start();
+    const QDate d = DataZDniaBazy(data);
+    FbZapytanie q(ibtNota_,
+                  QStringLiteral("UPDATE NOTA\r\nSET\r\n  DATA=:data,\r\n  NUMER=:numer,\r\n"
+                                 "  IDKONTRAHENT=:idkontrahent,\r\n  OBCIAZYLISMY=:obciazylismy,\r\n"
+                                 "  UZNALISMY=:uznalismy,\r\n  TRESC=:tresc,\r\n  MIESIAC=:miesiac,\r\n"
+                                 "  ROK=:rok\r\nWHERE\r\n  IDNOTA=:idnota"));
+    q.ustaw(QStringLiteral("data"), FbWartosc::calkowita(data));
+    q.ustaw(QStringLiteral("numer"), FbWartosc::calkowita(numer));
+    q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idKontrahenta));
+    q.ustaw(QStringLiteral("obciazylismy"), FbWartosc::kwota(obciazylismy));
+    q.ustaw(QStringLiteral("uznalismy"), FbWartosc::kwota(uznalismy));
+    q.ustaw(QStringLiteral("tresc"), FbWartosc::napis(przytnij(tresc)));
+    q.ustaw(QStringLiteral("miesiac"), FbWartosc::calkowita(MiesiacDaty(d)));
+    q.ustaw(QStringLiteral("rok"), FbWartosc::calkowita(RokDaty(d)));
+    q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idNoty));
+    q.wykonaj();
+    ibtNota_.zatwierdz();
+    otworzListe();
+}
+
+void ModelOknaGlownego::ZmianaFirmy()
+{
+    const int wybrana = uzytkownik().WybierzFirme();
+    if (wybrana > 0)
+        AktualnaFirma.IDFIRMA = wybrana;
+    DaneFirmy(dm_, AktualnaFirma.IDFIRMA, AktualnaFirma);
+    if (wybrana > 0)
+        PokazInformacje(QStringLiteral("Wybrano firmę: ") + AktualnaFirma.NAZWA1);
+    UstawAkcje();
+    WczytajListeNot();
+}
+
+bool ModelOknaGlownego::wierszPodwojny() const
+{
+    return ustawienia().WierszPodwojny;
+}
+
+void ModelOknaGlownego::UstawWierszPodwojny(bool tak)
+{
+    ustawienia().WierszPodwojny = tak;
+    emit stanZmieniony();
+}
+
+void ModelOknaGlownego::OdswiezNota()
+{
+    if (!ibtNota_.aktywna() || IDNOTABiezacej() == 0)
+        return;
+    const int pozycja = ZapamietajPozycje();
+    otworzListe();
+    WrocDoPozycji(pozycja);
+    UstawAkcje();
+}
+
+bool ModelOknaGlownego::PotwierdzWyjscie()
+{
+    return uzytkownik().komunikat(QStringLiteral("Wyjście z programu"), QStringLiteral("Czy na pewno opuścić program ?"),
+                                  kFlagiPytanie) == kIdTak;
+}
+
+void ModelOknaGlownego::ustawBiezacy(int wiersz)
+{
+    const int nowy = lista_.liczba() == 0 ? -1 : qBound(0, wiersz, lista_.liczba() - 1);
+    if (nowy == biezacy_)
+        return;
+    biezacy_ = nowy;
+    emit biezacyZmieniony();
+}
+
+int ModelOknaGlownego::IDNOTABiezacej() const
+{
+    return biezacy_ >= 0 ? lista_.wiersz(biezacy_).IDNOTA : 0;
+}
+
+void ModelOknaGlownego::WrocDoPozycji(int pozycja)
+{
+    // A position past the end (the last row went) lands on the last row.
+    ustawBiezacy(pozycja < 0 ? lista_.liczba() - 1 : qMin(pozycja, lista_.liczba() - 1));
+}
+
+QString ModelOknaGlownego::panelFirmy() const
+{
+    return AktualnaFirma.IDFIRMA == 0 ? QStringLiteral(" BRAK WYBRANEJ FIRMY") : u' ' + AktualnaFirma.NAZWA1;
+}
+
+QString ModelOknaGlownego::sNumer(int wiersz) const
+{
+    return lista_.sNumer(wiersz, AktualnaFirma.SYSTEMNUMERACJI);
+}

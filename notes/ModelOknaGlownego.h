@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/Firma.h"
+#include "data/FbTransakcja.h"
+#include "data/FbZapytanie.h"
+#include "notes/ListaNot.h"
+
+#include <QObject>
+#include <QString>
+
+class TDataModule1;
+
+// The state and rules of the main window: the selected company, the note
+// list read in the window's own transaction, its current row, the enabled
+// actions and the refresh on the database event. No widgets here.
+class ModelOknaGlownego : public QObject {
+    Q_OBJECT
+public:
+    struct Akcje {
+        bool dodaj = true, popraw = false, pokaz = false, kasuj = false, drukuj = false;
+        bool up = true, down = true;
+    };
+
+    explicit ModelOknaGlownego(TDataModule1& dm, QObject* rodzic = nullptr);
+
+    Firma AktualnaFirma;
+
+    // The company at start: the one of the settings, else the first one.
+    void WybierzFirmeNaStarcie();
+    void WczytajListeNot();
+    void UstawAkcje();
+    void ZapiszPozycje(int idNoty, int numer, int data, int idKontrahenta, int64_t obciazylismy,
+                       int64_t uznalismy, const QString& tresc);
+    void ZmianaFirmy();
+    void UstawWierszPodwojny(bool tak);
+    // The database said NOTA changed somewhere.
+    void OdswiezNota();
+    // The exit question; true when the program may end.
+    bool PotwierdzWyjscie();
+
+    const ListaNot& lista() const { return lista_; }
+    int biezacy() const { return biezacy_; }  // -1 with an empty list
+    void ustawBiezacy(int wiersz);
+    int IDNOTABiezacej() const;
+    // The ordinal number of the current row, to come back to after a re-read.
+    int ZapamietajPozycje() const { return biezacy_; }
+    void WrocDoPozycji(int pozycja);
+
+    const Akcje& akcje() const { return akcje_; }
+    bool wierszPodwojny() const;
+    QString panelFiltru() const { return panelFiltru_; }
+    void ustawPanelFiltru(const QString& tekst) { panelFiltru_ = tekst; }
+    QString panelFirmy() const;
+    bool brakFirmy() const { return AktualnaFirma.IDFIRMA == 0; }
+
+    QString sNumer(int wiersz) const;
+
+    FbTransakcja& ibtNota() { return ibtNota_; }
+
+signals:
+    void listaWczytana();     // the rows were replaced
+    void stanZmieniony();     // actions, panels, line height
+    void biezacyZmieniony();  // another row is current
+
+private:
+    void otworzListe();
+
+    TDataModule1& dm_;
+    FbTransakcja ibtNota_;
+    FbZapytanie ibqNota_;
+    ListaNot lista_;
+    int biezacy_ = -1;
+    Akcje akcje_;
+    QString panelFiltru_ = QStringLiteral(" ");
+};

@@ -1,0 +1,177 @@
+#include "BazaTestowa.h"
+#include "FalszywyUzytkownik.h"
+
+#include "app/Srodowisko.h"
+#include "app/Ustawienia.h"
+#include "data/DM.h"
+#include "notes/Main.h"
+#include "notes/ModelListyNot.h"
+#include "notes/ModelOknaGlownego.h"
+#include "notes/SqlListyNot.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class OknoGlowne : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Srodowisko s;
+        s.folderRoboczy = roboczy.path();
+        s.wersja = Wersja{2022, 1, 1, 0};
+        UstawSrodowisko(s);
+        UstawUstawienia(Ustawienia{});
+        SqlListyNot() = BazowySqlListyNot();
+    }
+    void wypelnij()
+    {
+        const int f = DodajFirme(dm, "Firma testowa", "NN/MM/RRRR");
+        const int k = DodajOdbiorce(dm, f, "Odbiorca");
+        for (int numer : {4, 5, 8, 12, 13})
+            DodajNote(dm, f, k, 45356, numer, numer * 10000, 0,
+                      "Długa treść noty, która na pewno nie zmieści się w jednej linii kolumny Treść noty");
+        ustawienia().IDFirma = f;
+    }
+    QTemporaryDir roboczy;
+    BazaTestowa baza;
+    TDataModule1 dm{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
+    FalszywyUzytkownik ui;
+};
+
+QStringList pozycje(QMenu* menu)
+{
+    QStringList wynik;
+    for (QAction* a : menu->actions())
+        wynik << (a->isSeparator() ? "-" : a->text());
+    return wynik;
+}
+
+}  // namespace
+
+TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
+{
+    wypelnij();
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    EXPECT_EQ(okno.windowTitle(), "Kalvet ver.2022.01 rev.01");
+
+    QStringList tytuly;
+    QList<QStringList> zawartosc;
+    for (QAction* a : okno.menuBar()->actions()) {
+        tytuly << a->text();
+        zawartosc << (a->menu() ? pozycje(a->menu()) : QStringList());
+    }
+    EXPECT_EQ(tytuly, QStringList({"&Noty", "Listy", "&Ustawienia", "&Zestawienia", "&Pomoc", "&Wyjście"}));
+    EXPECT_EQ(zawartosc[0], QStringList({"Dodaj", "Popraw", "Pokaż", "-", "Kasuj"}));
+    EXPECT_EQ(zawartosc[1], QStringList({"Odbiorcy"}));
+    EXPECT_EQ(zawartosc[2], QStringList({"Zmiana firmy", "-", "Wiersz podwójny"}));
+    EXPECT_EQ(zawartosc[3], QStringList({"Zestawienie not"}));
+    EXPECT_EQ(zawartosc[4], QStringList({"Podręcznik", "Strona internetowa MERIVAN", "-", "Folder wydruków", "-",
+                                         "Archiwizacja", "Dearchiwizacja"}));
+
+    EXPECT_EQ(okno.actDodaj->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(okno.actPopraw->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(okno.actKasuj->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(okno.mnuPodrecznik->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(okno.actUp->text(), "Przesuń do góry");
+    EXPECT_EQ(okno.actDown->text(), "Przesuń w dół");
+
+    // Only what works is enabled; the rest waits for its windows.
+    EXPECT_TRUE(okno.actZmianaFirmy->isEnabled());
+    EXPECT_TRUE(okno.mnuWierszPodwojny->isEnabled());
+    EXPECT_TRUE(okno.mnuWierszPodwojny->isChecked());
+    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr, okno.Archiwizacja1})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(okno.Archiwizacja1->isVisible());
+
+    EXPECT_EQ(okno.findChild<QLabel*>("panelFirmy")->text(), " Firma testowa");
+    EXPECT_EQ(okno.findChild<QLabel*>("panelFiltru")->text(), " ");
+    EXPECT_FALSE(okno.findChild<QLabel*>("pnlWyborFirmy")->isVisible());
+    EXPECT_EQ(okno.siatka()->currentIndex().row(), 4) << "the last row is current";
+}
+
+TEST_F(OknoGlowne, WierszPodwojnyIKoloryWierszy)
+{
+    wypelnij();
+    TfrmMain okno(dm);
+    okno.resize(1000, 500);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QTableView* siatka = okno.siatka();
+    const int linia = siatka->fontMetrics().lineSpacing();
+    EXPECT_GE(siatka->rowHeight(0), 2 * linia);
+
+    okno.mnuWierszPodwojny->trigger();
+    EXPECT_FALSE(ustawienia().WierszPodwojny);
+    EXPECT_LT(siatka->rowHeight(0), 2 * linia);
+    okno.mnuWierszPodwojny->trigger();
+    EXPECT_GE(siatka->rowHeight(0), 2 * linia);
+
+    // Rows 0, 2, 3 hold NUMER 4, 8 and 12: light green; row 4 is selected.
+    siatka->setCurrentIndex(siatka->model()->index(4, 0));
+    QApplication::processEvents();
+    const QImage obraz = siatka->viewport()->grab().toImage();
+    auto kolor = [&](int wiersz) {
+        const int y = siatka->rowViewportPosition(wiersz) + siatka->rowHeight(wiersz) - 3;
+        const int x = siatka->columnViewportPosition(ModelListyNot::sObciazylismy) + 3;
+        return QColor(obraz.pixel(x, y));
+    };
+    const QColor zielony(203, 250, 209);
+    EXPECT_EQ(kolor(0), zielony);
+    EXPECT_EQ(kolor(2), zielony);
+    EXPECT_EQ(kolor(3), zielony);
+    EXPECT_EQ(kolor(1), QColor(208, 219, 249));
+    EXPECT_NE(kolor(4), QColor(208, 219, 249)) << "a selected row keeps the selection colours";
+    EXPECT_EQ(kolor(4), siatka->palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(OknoGlowne, BezFirmyIStanowiskoSieciowe)
+{
+    Srodowisko s = srodowisko();
+    s.liniaSieciowa = "serwer:C:\\Dane";
+    UstawSrodowisko(s);
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    EXPECT_TRUE(okno.findChild<QLabel*>("pnlWyborFirmy")->isVisible());
+    EXPECT_EQ(okno.findChild<QLabel*>("panelFirmy")->text(), " BRAK WYBRANEJ FIRMY");
+    EXPECT_FALSE(okno.Archiwizacja1->isVisible());
+    EXPECT_FALSE(okno.Dearchiwizacja1->isVisible());
+}
+
+TEST_F(OknoGlowne, EscPytaIZapisujeUkladSiatki)
+{
+    wypelnij();
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    bool zamkniete = false;
+    QObject::connect(&okno, &TfrmMain::zamkniete, [&] { zamkniete = true; });
+    ui.odpowiedzi = {7};
+    QTest::keyClick(okno.siatka(), Qt::Key_Escape);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, "Wyjście z programu");
+    EXPECT_TRUE(okno.isVisible()) << "No keeps the program running";
+    EXPECT_FALSE(zamkniete);
+
+    okno.siatka()->setColumnWidth(ModelListyNot::NAZWA1, 333);
+    ui.odpowiedzi = {6};
+    okno.mnuWyjscie->trigger();
+    EXPECT_TRUE(zamkniete);
+    EXPECT_FALSE(okno.isVisible());
+
+    // The next window comes back with the same column layout.
+    TfrmMain nastepne(dm);
+    EXPECT_EQ(nastepne.siatka()->columnWidth(ModelListyNot::NAZWA1), 333);
+}
