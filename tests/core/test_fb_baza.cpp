@@ -1,4 +1,5 @@
 #include "BazaTestowa.h"
+#include "Czekaj.h"
 
 #include "data/DM.h"
 #include "data/DataDnia.h"
@@ -18,16 +19,6 @@ protected:
     TDataModule1 dm{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
 };
 
-// Processes queued calls until the condition holds or the time is up.
-template <typename F>
-bool czekaj(F warunek, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!warunek() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return warunek();
-}
 
 }  // namespace
 

@@ -17,17 +17,6 @@ FbWartosc wartosc(const std::optional<QString>& t)
     return t ? FbWartosc::napis(*t) : FbWartosc::null();
 }
 
-int wstaw(TDataModule1& dm, const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry)
-{
-    FbZapytanie q(dm.IBTransaction1, sql);
-    for (const auto& p : parametry)
-        q.ustaw(p.first, p.second);
-    q.wykonaj();
-    const int id = static_cast<int>(q.calkowita(0));
-    dm.IBTransaction1.zatwierdz();
-    return id;
-}
-
 struct DaneFirmyWBazie {
     QString nazwa1, nazwa2, ulica, numerDomu, miejscowosc, kodPocztowy, nip;
     std::optional<QString> systemNumeracji, nrMiesieczna;
@@ -35,7 +24,7 @@ struct DaneFirmyWBazie {
 
 int dodajFirme(TDataModule1& dm, const DaneFirmyWBazie& d)
 {
-    return wstaw(dm,
+    return WstawZwracajacId(dm,
                  "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON, "
                  "SYSTEMNUMERACJI, NRMIESIECZNA) values (:n1, :n2, :u, :d, :m, :k, :nip, '', :s, :f) returning IDFIRMA",
                  {{"n1", FbWartosc::napis(d.nazwa1)},
@@ -57,7 +46,7 @@ struct DaneOdbiorcy {
 
 int dodajOdbiorce(TDataModule1& dm, int idFirmy, const DaneOdbiorcy& d)
 {
-    return wstaw(dm,
+    return WstawZwracajacId(dm,
                  "insert into KONTRAHENT (IDFIRMA, NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, "
                  "KRAJ, TELEFON, AKTYWNY) values (:f, :n1, :n2, :u, :d, :m, :k, :nip, :kraj, '', 'Y') "
                  "returning IDKONTRAHENT",

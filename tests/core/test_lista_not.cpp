@@ -1,4 +1,5 @@
 #include "BazaTestowa.h"
+#include "Czekaj.h"
 #include "FalszywyUzytkownik.h"
 
 #include "app/Formaty.h"
@@ -32,15 +33,6 @@ protected:
     FalszywyUzytkownik ui;
 };
 
-template <typename F>
-bool czekaj(F warunek, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!warunek() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return warunek();
-}
 
 }  // namespace
 

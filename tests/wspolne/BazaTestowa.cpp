@@ -46,8 +46,7 @@ void WykonajSql(TDataModule1& dm, const QString& sql)
     dm.IBTransaction1.zatwierdz();
 }
 
-namespace {
-int nowyId(TDataModule1& dm, const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry)
+int WstawZwracajacId(TDataModule1& dm, const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry)
 {
     FbZapytanie q(dm.IBTransaction1, sql);
     for (const auto& p : parametry)
@@ -57,11 +56,10 @@ int nowyId(TDataModule1& dm, const QString& sql, const QList<QPair<QString, FbWa
     dm.IBTransaction1.zatwierdz();
     return id;
 }
-}  // namespace
 
 int DodajFirme(TDataModule1& dm, const QString& nazwa, const QString& szablon, bool miesieczna)
 {
-    return nowyId(dm,
+    return WstawZwracajacId(dm,
                   QStringLiteral("insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, "
                                  "KRAJ, TELEFON, SYSTEMNUMERACJI, NRMIESIECZNA) values (:n, '', 'Długa', '1', "
                                  "'Łódź', '90-001', '', 'Polska', '', :s, :m) returning IDFIRMA"),
@@ -72,7 +70,7 @@ int DodajFirme(TDataModule1& dm, const QString& nazwa, const QString& szablon, b
 
 int DodajOdbiorce(TDataModule1& dm, int idFirmy, const QString& nazwa)
 {
-    return nowyId(dm,
+    return WstawZwracajacId(dm,
                   QStringLiteral("insert into KONTRAHENT (IDFIRMA, NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, "
                                  "KODPOCZTOWY, NIP, KRAJ, TELEFON, AKTYWNY) values (:f, :n, '', 'Polna', '2', "
                                  "'Gdańsk', '80-001', '', 'Polska', '', 'Y') returning IDKONTRAHENT"),
@@ -83,7 +81,7 @@ int DodajNote(TDataModule1& dm, int idFirmy, int idOdbiorcy, int dzien, int nume
               int64_t uznalismy, const QString& tresc)
 {
     const QDate d = DataZDniaBazy(dzien);
-    return nowyId(dm,
+    return WstawZwracajacId(dm,
                   QStringLiteral("insert into NOTA (IDFIRMA, DATA, NUMER, IDKONTRAHENT, OBCIAZYLISMY, UZNALISMY, "
                                  "TRESC, MIESIAC, ROK) values (:f, :d, :n, :k, :o, :u, :t, :m, :r) returning IDNOTA"),
                   {{"f", FbWartosc::calkowita(idFirmy)},

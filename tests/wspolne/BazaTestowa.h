@@ -2,6 +2,10 @@
 
 #include "DrukQt.h"
 
+#include "data/FbWartosc.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,6 +37,8 @@ private:
 
 // Plain SQL on a database for the tests' own fixtures: runs and commits.
 void WykonajSql(TDataModule1& dm, const QString& sql);
+// An insert ... returning the new identifier, committed.
+int WstawZwracajacId(TDataModule1& dm, const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry);
 int DodajFirme(TDataModule1& dm, const QString& nazwa, const QString& szablon = QStringLiteral("NN/MM/RRRR"),
                bool miesieczna = true);
 int DodajOdbiorce(TDataModule1& dm, int idFirmy, const QString& nazwa);
