@@ -1,6 +1,8 @@
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
 
+#include "app/Komunikaty.h"
+#include "app/QtUzytkownik.h"
 #include "app/Srodowisko.h"
 #include "app/Ustawienia.h"
 #include "data/DM.h"
@@ -19,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -174,4 +177,45 @@ TEST_F(OknoGlowne, EscPytaIZapisujeUkladSiatki)
     // The next window comes back with the same column layout.
     TfrmMain nastepne(dm);
     EXPECT_EQ(nastepne.siatka()->columnWidth(ModelListyNot::NAZWA1), 333);
+}
+
+TEST_F(OknoGlowne, OdswiezenieTakzeGdyOtwartyJestDialog)
+{
+    wypelnij();
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const int przed = okno.model().lista().liczba();
+    okno.siatka()->setCurrentIndex(okno.siatka()->model()->index(1, 0));
+
+    // Another workstation adds a position while a modal box is open here.
+    TDataModule1 drugie(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    QtUzytkownik prawdziwy;
+    UstawUzytkownika(&prawdziwy);
+    bool odswiezoneWDialogu = false;
+    QTimer zegar;
+    QElapsedTimer czas;
+    czas.start();
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        if (czas.elapsed() < 50)
+            return;
+        if (okno.model().lista().liczba() == przed + 1)
+            odswiezoneWDialogu = true;
+        if (odswiezoneWDialogu || czas.elapsed() > 5000) {
+            zegar.stop();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }
+    });
+    QTimer::singleShot(0, [&] {
+        DodajNote(drugie, ustawienia().IDFirma, okno.model().lista().wiersz(0).IDKONTRAHENT, 45400, 1, 1, 0, "nowa");
+    });
+    zegar.start(20);
+    PokazInformacje("Dialog otwarty");
+    UstawUzytkownika(&ui);
+    EXPECT_TRUE(odswiezoneWDialogu);
+    EXPECT_EQ(okno.model().biezacy(), 1) << "the current row is kept";
+    EXPECT_EQ(okno.siatka()->currentIndex().row(), 1);
 }
