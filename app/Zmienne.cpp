@@ -5,6 +5,7 @@
 #include "app/Pliki.h"
 #include "app/Ustawienia.h"
 #include "app/Uzytkownik.h"
+#include "notes/SqlListyNot.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,7 @@ WynikStartu InicjalizacjaStartowa(const Platforma& p)
     s.wersja = p.wersja;
     UstawFormaty();
     UstawUstawienia(Ustawienia{});
+    SqlListyNot() = BazowySqlListyNot();
 
     s.folderProgramu = p.folderProgramu;
     if (!s.folderProgramu.endsWith(u'/'))

@@ -129,7 +129,7 @@ void FbZdarzenia::wyrejestruj()
 
 void FbZdarzenia::dostarczono()
 {
-    if (!odbiorca_ || !zdarzenia_)
+    if (!odbiorca_ || !zdarzenia_ || !polaczenie_.otwarte())
         return;
     std::vector<unsigned char> dane = odbiorca_->pobierz();
     if (dane.empty())
@@ -142,7 +142,12 @@ void FbZdarzenia::dostarczono()
     bazowe_ = false;
     zdarzenia_->release();
     zdarzenia_ = nullptr;
-    kolejkuj();
+    try {
+        kolejkuj();
+    } catch (const BladBazy&) {
+        // Called from the event loop: nothing above it could catch. The
+        // connection is gone; whoever opens it again registers again.
+    }
     if (bylo)
         emit zdarzenie();
 }

@@ -166,6 +166,9 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
 TfrmMain::~TfrmMain()
 {
     delete zdarzenia_;
+    // The grid's model reads the window's model: it goes first.
+    dbgNota_->setModel(nullptr);
+    delete modelListy_;
 }
 
 QAction* TfrmMain::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
