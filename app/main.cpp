@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
 {
     if (!jestEkran()) {
         std::fprintf(stderr, "Kalvet: brak ekranu (DISPLAY/WAYLAND_DISPLAY nie ustawione); "
-                             "bez ekranu uruchom: xvfb-run -a %s\n", argv[0]);
+                             "bez ekranu uruchom pod Xvfb (pakiet xvfb): xvfb-run -a %s\n", argv[0]);
         return 1;
     }
     folderBlokad();

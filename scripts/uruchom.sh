@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/zaleznosci.sh
 bash scripts/buduj.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "Brak ekranu (DISPLAY nie ustawione): uruchom pod Xvfb: xvfb-run -a build/bin/Kalvet" >&2
+    echo "Brak ekranu (DISPLAY nie ustawione): uruchom pod Xvfb (pakiet xvfb): xvfb-run -a build/bin/Kalvet" >&2
     exit 1
 fi
 exec build/bin/Kalvet "$@"
