@@ -24,6 +24,10 @@ public:
     void zarejestruj();
     void wyrejestruj();
     bool zarejestrowane() const { return zdarzenia_ != nullptr; }
+    // The first delivery (the current counts) has come: from now on every
+    // committed change is an event. A change committed before it is part
+    // of the baseline.
+    bool uzbrojone() const { return zarejestrowane() && !bazowe_; }
 
 signals:
     void zdarzenie();

@@ -25,6 +25,7 @@ public:
 
     ModelOknaGlownego& model() { return *model_; }
     QTableView* siatka() const { return dbgNota_; }
+    FbZdarzenia* zdarzenia() const { return zdarzenia_; }
 
     QAction *actDodaj, *actPopraw, *actPokaz, *actKasuj, *actDrukuj, *actUp, *actDown, *actFiltr,
         *actZmianaFirmy, *actRejestrNot;

@@ -146,6 +146,7 @@ TEST_F(Baza, ZdarzenieDochodziDoDrugiegoPolaczeniaDopieroPoZatwierdzeniu)
     int ile = 0;
     QObject::connect(&zdarzenia, &FbZdarzenia::zdarzenie, [&] { ++ile; });
     zdarzenia.zarejestruj();
+    ASSERT_TRUE(czekaj([&] { return zdarzenia.uzbrojone(); }));
     // The baseline delivery is not an event; changes of other tables are none.
     DodajOdbiorce(dm, f, "Inny");
     czekaj([] { return false; }, 300);

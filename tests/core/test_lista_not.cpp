@@ -256,6 +256,7 @@ void dwaStanowiska(const QString& nazwaBazy)
     }
     z1.zarejestruj();
     z2.zarejestruj();
+    ASSERT_TRUE(czekaj([&] { return z1.uzbrojone() && z2.uzbrojone(); }));
     m2.ustawBiezacy(1);
 
     // Workstation 1 changes a position and commits.

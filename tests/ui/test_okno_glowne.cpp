@@ -1,4 +1,5 @@
 #include "BazaTestowa.h"
+#include "Czekaj.h"
 #include "FalszywyUzytkownik.h"
 
 #include "app/Komunikaty.h"
@@ -6,6 +7,7 @@
 #include "app/Srodowisko.h"
 #include "app/Ustawienia.h"
 #include "data/DM.h"
+#include "data/FbZdarzenia.h"
 #include "notes/Main.h"
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
@@ -185,6 +187,7 @@ TEST_F(OknoGlowne, OdswiezenieTakzeGdyOtwartyJestDialog)
     TfrmMain okno(dm);
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(czekaj([&] { return okno.zdarzenia() && okno.zdarzenia()->uzbrojone(); }));
     const int przed = okno.model().lista().liczba();
     okno.siatka()->setCurrentIndex(okno.siatka()->model()->index(1, 0));
 
