@@ -82,13 +82,6 @@ qsizetype PlikIni::klucz(qsizetype poczatek, qsizetype koniec, const QString& na
     return -1;
 }
 
-bool PlikIni::maWartosc(const QString& s, const QString& k) const
-{
-    qsizetype koniec = 0;
-    const qsizetype i = sekcja(s, &koniec);
-    return i >= 0 && klucz(i + 1, koniec, k) >= 0;
-}
-
 QString PlikIni::wartosc(const QString& s, const QString& k, const QString& domyslna) const
 {
     qsizetype koniec = 0;

@@ -11,7 +11,6 @@ public:
     // A missing file reads as empty; an unreadable one throws.
     static PlikIni wczytaj(const QString& sciezka);
 
-    bool maWartosc(const QString& sekcja, const QString& klucz) const;
     QString wartosc(const QString& sekcja, const QString& klucz, const QString& domyslna = {}) const;
     void ustaw(const QString& sekcja, const QString& klucz, const QString& wartosc);
     void usunSekcje(const QString& sekcja);

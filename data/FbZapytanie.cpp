@@ -8,6 +8,7 @@
 #include <ibase.h>
 
 #include <cstring>
+#include <memory>
 
 using namespace Firebird;
 
@@ -35,6 +36,11 @@ int64_t przeskaluj(int64_t v, int zSkali, int doSkali)
         return v * potega10(zSkali - doSkali);
     return v / potega10(doSkali - zSkali);
 }
+
+struct ZwolnijMetadane {
+    void operator()(IMessageMetadata* m) const { m->release(); }
+};
+using Metadane = std::unique_ptr<IMessageMetadata, ZwolnijMetadane>;
 
 }  // namespace
 
@@ -74,20 +80,8 @@ void FbZapytanie::ustaw(const QString& nazwa, const FbWartosc& wartosc)
 
 void FbZapytanie::zwolnij()
 {
+    zamknij();
     const bool zywe = transakcja_.polaczenie().otwarte() && transakcja_.polaczenie().pokolenie() == pokolenie_;
-    if (kursor_) {
-        IResultSet* k = kursor_;
-        kursor_ = nullptr;
-        if (zywe && transakcja_.aktywna()) {
-            try {
-                FbKlient::wywolaj([&](ThrowStatusWrapper& st) { k->close(&st); });
-            } catch (...) {
-                k->release();
-            }
-        } else {
-            k->release();
-        }
-    }
     if (metadaneWyjscia_) {
         metadaneWyjscia_->release();
         metadaneWyjscia_ = nullptr;
@@ -213,19 +207,11 @@ void FbZapytanie::otworz()
     zamknij();
     przygotuj();
     std::vector<unsigned char> wejscie;
-    IMessageMetadata* meta = metadaneWejscia(wejscie);
+    const Metadane meta(metadaneWejscia(wejscie));
     ITransaction* t = transakcja_.uchwyt();
-    try {
-        kursor_ = FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
-            return instrukcja_->openCursor(&st, t, meta, meta ? wejscie.data() : nullptr, metadaneWyjscia_, 0);
-        });
-    } catch (...) {
-        if (meta)
-            meta->release();
-        throw;
-    }
-    if (meta)
-        meta->release();
+    kursor_ = FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        return instrukcja_->openCursor(&st, t, meta.get(), meta ? wejscie.data() : nullptr, metadaneWyjscia_, 0);
+    });
 }
 
 bool FbZapytanie::nastepny()
@@ -259,21 +245,13 @@ void FbZapytanie::wykonaj()
     zamknij();
     przygotuj();
     std::vector<unsigned char> wejscie;
-    IMessageMetadata* meta = metadaneWejscia(wejscie);
+    const Metadane meta(metadaneWejscia(wejscie));
     ITransaction* t = transakcja_.uchwyt();
     const bool zWynikiem = !pola_.empty();
-    try {
-        FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
-            instrukcja_->execute(&st, t, meta, meta ? wejscie.data() : nullptr,
-                                 zWynikiem ? metadaneWyjscia_ : nullptr, zWynikiem ? wiersz_.data() : nullptr);
-        });
-    } catch (...) {
-        if (meta)
-            meta->release();
-        throw;
-    }
-    if (meta)
-        meta->release();
+    FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        instrukcja_->execute(&st, t, meta.get(), meta ? wejscie.data() : nullptr,
+                             zWynikiem ? metadaneWyjscia_ : nullptr, zWynikiem ? wiersz_.data() : nullptr);
+    });
 }
 
 int FbZapytanie::indeksPola(const QString& nazwa) const
