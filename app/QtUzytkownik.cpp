@@ -50,3 +50,20 @@ int QtUzytkownik::WybierzFirme()
     // the company in force.
     return 0;
 }
+
+// The windows behind these come with their own work: until then they
+// answer "no choice".
+int QtUzytkownik::WybierzOdbiorce(int, bool)
+{
+    return 0;
+}
+
+int QtUzytkownik::PytanieWyboru(const QString&, const QString&, const QString&, int)
+{
+    return 0;
+}
+
+QString QtUzytkownik::WybierzZListy(const QString&, const QString&, int, int)
+{
+    return {};
+}

@@ -15,6 +15,16 @@ public:
     virtual void zajety(bool tak) = 0;
     // The companies window as a chooser: the chosen IDFIRMA, 0 for none.
     virtual int WybierzFirme() = 0;
+    // The recipients window of the company idFirmy; wybor: choose mode.
+    // The chosen IDKONTRAHENT, 0 for none (always 0 outside choose mode).
+    virtual int WybierzOdbiorce(int idFirmy, bool wybor) = 0;
+    // The choice dialog: the description, the title, the answers separated
+    // by "#" and the description's font size; the number of the button
+    // pressed (1 to 12), 0 for none.
+    virtual int PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
+                              int rozmiarCzcionki) = 0;
+    // The text picklist over a file: the chosen text, empty for none.
+    virtual QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

@@ -33,6 +33,9 @@ public:
     int komunikat(const QString&, const QString&, int) override { return 1; }
     void zajety(bool) override {}
     int WybierzFirme() override { return 0; }
+    int WybierzOdbiorce(int, bool) override { return 0; }
+    int PytanieWyboru(const QString&, const QString&, const QString&, int) override { return 0; }
+    QString WybierzZListy(const QString&, const QString&, int, int) override { return {}; }
 };
 
 long szczytPamieciKb()

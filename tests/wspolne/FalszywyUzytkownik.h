@@ -4,6 +4,8 @@
 #include "app/Uzytkownik.h"
 
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QString>
 
 // The scripted seam: answers from a queue (OK or the flags' default button
@@ -35,6 +37,23 @@ public:
         return wybranaFirma;
     }
 
+    int WybierzOdbiorce(int idFirmy, bool wybor) override
+    {
+        wyboryOdbiorcy << qMakePair(idFirmy, wybor);
+        return odpowiedziOdbiorcy.isEmpty() ? 0 : odpowiedziOdbiorcy.takeFirst();
+    }
+    int PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
+                      int rozmiarCzcionki) override
+    {
+        pytaniaWyboru << QStringList{opis, tytul, odpowiedzi, QString::number(rozmiarCzcionki)};
+        return odpowiedziWyboru.isEmpty() ? 0 : odpowiedziWyboru.takeFirst();
+    }
+    QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override
+    {
+        listyWyboru << QStringList{tytul, plik, QString::number(szerokosc), QString::number(wysokosc)};
+        return odpowiedziListy.isEmpty() ? QString() : odpowiedziListy.takeFirst();
+    }
+
     QStringList teksty() const
     {
         QStringList t;
@@ -48,4 +67,11 @@ public:
     int zajetosc = 0;
     int wybranaFirma = 0;
     int wyboryFirmy = 0;
+    // Scripted answers and the record of the choosers and dialogs.
+    QList<int> odpowiedziOdbiorcy;
+    QList<QPair<int, bool>> wyboryOdbiorcy;
+    QList<int> odpowiedziWyboru;
+    QList<QStringList> pytaniaWyboru;
+    QStringList odpowiedziListy;
+    QList<QStringList> listyWyboru;
 };
