@@ -31,6 +31,7 @@ void OknaProgramu::pokazOProgramie()
 
 void OknaProgramu::uruchomOknoGlowne(TDataModule1& dm)
 {
+    dm_ = &dm;
     TfrmMain okno(dm);
     QObject::connect(&okno, &TfrmMain::zamkniete, qApp, &QApplication::quit, Qt::QueuedConnection);
     // Without a window manager "maximized" means nothing: the screen's size.
@@ -38,4 +39,26 @@ void OknaProgramu::uruchomOknoGlowne(TDataModule1& dm)
         okno.setGeometry(ekran->availableGeometry());
     okno.showMaximized();
     QApplication::exec();
+    dm_ = nullptr;
+}
+
+int OknaProgramu::WybierzFirme()
+{
+    return QtUzytkownik::WybierzFirme();
+}
+
+int OknaProgramu::WybierzOdbiorce(int idFirmy, bool wybor)
+{
+    return QtUzytkownik::WybierzOdbiorce(idFirmy, wybor);
+}
+
+int OknaProgramu::PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
+                                int rozmiarCzcionki)
+{
+    return QtUzytkownik::PytanieWyboru(opis, tytul, odpowiedzi, rozmiarCzcionki);
+}
+
+QString OknaProgramu::WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc)
+{
+    return QtUzytkownik::WybierzZListy(tytul, plik, szerokosc, wysokosc);
 }

@@ -1,11 +1,24 @@
 #pragma once
 
+#include "app/QtUzytkownik.h"
 #include "app/Start.h"
 
-// The real windows of the program entry.
-class OknaProgramu : public OknaStartu {
+// The composition root: the windows of the program entry, and the seam's
+// calls that open the program's own windows. The only place under app/
+// that creates windows.
+class OknaProgramu : public OknaStartu, public QtUzytkownik {
 public:
     QString zastosujStyl() override;
     void pokazOProgramie() override;
     void uruchomOknoGlowne(TDataModule1& dm) override;
+
+    int WybierzFirme() override;
+    int WybierzOdbiorce(int idFirmy, bool wybor) override;
+    int PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
+                      int rozmiarCzcionki) override;
+    QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
+
+private:
+    // The connection while the main window runs; the windows read through it.
+    TDataModule1* dm_ = nullptr;
 };

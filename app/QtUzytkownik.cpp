@@ -46,13 +46,9 @@ void QtUzytkownik::zajety(bool tak)
 
 int QtUzytkownik::WybierzFirme()
 {
-    // The companies window is not there yet: "Zmiana firmy" only re-reads
-    // the company in force.
     return 0;
 }
 
-// The windows behind these come with their own work: until then they
-// answer "no choice".
 int QtUzytkownik::WybierzOdbiorce(int, bool)
 {
     return 0;

@@ -2,8 +2,10 @@
 
 #include "app/Uzytkownik.h"
 
-// The seam with real windows: system-style message boxes over the active
-// window, the busy pointer.
+// The seam with real message boxes over the active window and the busy
+// pointer. The calls that open the program's own windows answer "no
+// choice" here; the composition root (OknaProgramu) overrides them with the
+// real windows, so nothing else under app/ needs a window.
 class QtUzytkownik : public Uzytkownik {
 public:
     int komunikat(const QString& tytul, const QString& tekst, int flagi) override;

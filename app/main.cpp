@@ -1,5 +1,4 @@
 #include "app/OknaProgramu.h"
-#include "app/QtUzytkownik.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,8 +55,8 @@ int main(int argc, char* argv[])
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&tlumaczenie);
 
-    QtUzytkownik uzytkownikOkien;
-    UstawUzytkownika(&uzytkownikOkien);
+    OknaProgramu okna;
+    UstawUzytkownika(&okna);
 
     Platforma platforma;
     platforma.argumenty = QApplication::arguments().mid(1);
@@ -71,6 +70,5 @@ int main(int argc, char* argv[])
     };
 
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    OknaProgramu okna;
     return UruchomKalvet(platforma, okna, WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env));
 }
