@@ -5,6 +5,7 @@
 #include "app/Pliki.h"
 #include "app/Ustawienia.h"
 #include "app/Uzytkownik.h"
+#include "notes/FiltrNot.h"
 #include "notes/SqlListyNot.h"
 
 #include <QDir>
@@ -88,6 +89,8 @@ WynikStartu InicjalizacjaStartowa(const Platforma& p)
     UstawFormaty();
     UstawUstawienia(Ustawienia{});
     SqlListyNot() = BazowySqlListyNot();
+    filtrNot() = FiltrNot::domyslny(QDate::currentDate());
+    OstatniaData() = QDate::currentDate();
 
     s.folderProgramu = p.folderProgramu;
     if (!s.folderProgramu.endsWith(u'/'))
