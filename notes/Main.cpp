@@ -2,7 +2,7 @@
 
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
-#include "app/UkladSiatki.h"
+#include "app/UkladNaglowka.h"
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
 #include "notes/ModelListyNot.h"
@@ -95,9 +95,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     paleta.setColor(QPalette::Inactive, QPalette::HighlightedText,
                     paleta.color(QPalette::Active, QPalette::HighlightedText));
     dbgNota_->setPalette(paleta);
-    const QByteArray zapisanyUklad = WczytajUkladSiatki(kSekcjaSiatki);
-    if (!zapisanyUklad.isEmpty())
-        dbgNota_->horizontalHeader()->restoreState(zapisanyUklad);
+    PrzywrocUkladNaglowka(dbgNota_->horizontalHeader(), kSekcjaSiatki);
 
     menuKontekstowe_ = new QMenu(this);
     menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz});
@@ -310,7 +308,7 @@ void TfrmMain::closeEvent(QCloseEvent* zdarzenie)
         return;
     }
     zamykane_ = true;
-    ZapiszUkladSiatki(kSekcjaSiatki, dbgNota_->horizontalHeader()->saveState());
+    ZapiszUkladNaglowka(dbgNota_->horizontalHeader(), kSekcjaSiatki);
     if (zdarzenia_)
         zdarzenia_->wyrejestruj();
     zdarzenie->accept();
