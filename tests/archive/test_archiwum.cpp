@@ -285,6 +285,12 @@ TEST_F(Archiwum, PrzezSerwerZPlikiemWFolderzeUzytkownika)
     }
     ASSERT_TRUE(TrasaPolaczenia(dm->IBDatabase1).przezSerwer);
     wypelnij(QStringLiteral("przez serwer ł"));
+    // Enough rows for an archive of many blocks in both directions.
+    WykonajSql(*dm, "insert into NOTA (IDFIRMA, DATA, NUMER, IDKONTRAHENT, OBCIAZYLISMY, UZNALISMY, TRESC, "
+                    "MIESIAC, ROK) with recursive a(i) as (select 0 from rdb$database union all select i + 1 from a "
+                    "where i < 59) select x.IDFIRMA, 45356, 100 + p.i * 50 + b.i, x.IDKONTRAHENT, 1, 0, "
+                    "rpad('wiersz ' || (p.i * 50 + b.i), 240, ' ąęółśżźćń'), 3, 2024 from a p, a b, "
+                    "(select first 1 IDFIRMA, IDKONTRAHENT from NOTA) x where b.i < 50");
     // A folder only this user may enter: the server's user cannot write it.
     QTemporaryDir prywatny;
     ::chmod(QFile::encodeName(prywatny.path()).constData(), 0700);
@@ -292,7 +298,7 @@ TEST_F(Archiwum, PrzezSerwerZPlikiemWFolderzeUzytkownika)
     ui.plikiDialogow << plik;
     archiwum().Archiwizuj();
     EXPECT_EQ(ui.teksty(), QStringList({"Archiwizacja zakończona !"}));
-    EXPECT_GT(QFileInfo(plik).size(), 1000);
+    EXPECT_GT(QFileInfo(plik).size(), 500000);
     EXPECT_FALSE(dziennik.linie.isEmpty());
 
     dodajNote(QStringLiteral("po archiwum"));
@@ -306,8 +312,9 @@ TEST_F(Archiwum, PrzezSerwerZPlikiemWFolderzeUzytkownika)
     EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
     dm.reset();
     const QString wynik = notyWBazie(baza.plik());
-    EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+1\\b")) && wynik.contains("przez serwer ł"))
-        << wynik.toStdString();
+    EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+3001\\b")) && wynik.contains("przez serwer ł"))
+        << wynik.left(300).toStdString();
+    EXPECT_TRUE(wynik.contains("wiersz 2999 ąęółśżźćń")) << wynik.left(300).toStdString();
 }
 
 TEST_F(Archiwum, ZamianaOdrzuconaGdyInneStanowiskoJestPolaczone)
