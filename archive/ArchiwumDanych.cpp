@@ -15,10 +15,39 @@
 
 #include <exception>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 const QString ArchiwumDanych::kFiltr = QStringLiteral("Plik archiwum|*.gbk_kv");
 const QString ArchiwumDanych::kRozszerzenie = QStringLiteral("gbk_kv");
 
 namespace {
+
+// The database file as the server and the other workstations could open
+// it: the copy that replaces it takes over its mode and group where the
+// system allows.
+struct PrawaPliku {
+    QFileDevice::Permissions tryb;
+    long grupa = -1;
+
+    static PrawaPliku odczytaj(const QString& plik)
+    {
+        PrawaPliku p{QFile::permissions(plik)};
+        struct stat st {};
+        if (::stat(QFile::encodeName(plik).constData(), &st) == 0)
+            p.grupa = static_cast<long>(st.st_gid);
+        return p;
+    }
+    void przywroc(const QString& plik) const
+    {
+        if (tryb)
+            QFile::setPermissions(plik, tryb);
+        if (grupa >= 0 && ::chown(QFile::encodeName(plik).constData(), static_cast<uid_t>(-1),
+                                  static_cast<gid_t>(grupa)) != 0) {
+            // Not in that group: the file keeps the user's own.
+        }
+    }
+};
 
 // The first error of a protected section is kept, the "always" steps run,
 // and it is raised again at the end.
@@ -83,7 +112,15 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
             QSaveFile cel(plik);
             if (!cel.open(QIODevice::WriteOnly))
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
-            serwis.archiwizujDoStrumienia(trasa.baza, cel);
+            // The stream carries no verbose lines: the log shows its size
+            // as it grows, and repaints with it.
+            qint64 zgloszono = 0;
+            serwis.archiwizujDoStrumienia(trasa.baza, cel, [&](qint64 bajty) {
+                if (bajty - zgloszono < 256 * 1024)
+                    return;
+                zgloszono = bajty;
+                dziennik_.dopisz(QStringLiteral("Odebrano %1 kB archiwum").arg(bajty / 1024));
+            });
             if (!cel.commit())
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
             dziennik_.dopisz(QStringLiteral("Zapisano %1 bajtów: %2").arg(QFileInfo(plik).size()).arg(plik));
@@ -180,7 +217,9 @@ void ArchiwumDanych::Dearchiwizuj()
     }
 
     zamknijPolaczenie();
-    KopiujPlik(tymczasowa, baza);
+    const PrawaPliku prawa = PrawaPliku::odczytaj(baza);
+    if (KopiujPlik(tymczasowa, baza))
+        prawa.przywroc(baza);
     std::exception_ptr bladOtwarcia;
     zachowaj(bladOtwarcia, [&] { otworzPolaczenie(); });
     zachowaj(bladOtwarcia, [&] {

@@ -133,7 +133,7 @@ void FbSerwis::czytajWyjscie(const Linia& linia)
     }
 }
 
-void FbSerwis::archiwizujDoStrumienia(const QString& baza, QIODevice& cel)
+void FbSerwis::archiwizujDoStrumienia(const QString& baza, QIODevice& cel, const std::function<void(qint64)>& postep)
 {
     if (!serwis_)
         throw BladBazy(QStringLiteral("Brak połączenia z menedżerem usług."));
@@ -146,7 +146,7 @@ void FbSerwis::archiwizujDoStrumienia(const QString& baza, QIODevice& cel)
         spb.b->insertInt(&st, isc_spb_options, isc_spb_bkp_ignore_limbo);
         serwis_->start(&st, spb.b->getBufferLength(&st), spb.b->getBuffer(&st));
     });
-    wymiana(nullptr, &cel, nullptr);
+    wymiana(nullptr, &cel, nullptr, postep);
 }
 
 void FbSerwis::odtworzZeStrumienia(QIODevice& zrodlo, const QString& baza, const Linia& linia)
@@ -166,8 +166,10 @@ void FbSerwis::odtworzZeStrumienia(QIODevice& zrodlo, const QString& baza, const
     wymiana(&zrodlo, nullptr, linia);
 }
 
-void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& linia)
+void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& linia,
+                       const std::function<void(qint64)>& postep)
 {
+    qint64 zapisano = 0;
     const unsigned char zadanie[] = {static_cast<unsigned char>(wyjscie ? isc_info_svc_to_eof : isc_info_svc_line),
                                      isc_info_svc_stdin};
     // One second of waiting per poll: a job that produces nothing for a
@@ -215,6 +217,9 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
                         if (wyjscie->write(reinterpret_cast<const char*>(p), dl) != static_cast<qint64>(dl))
                             throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
                                            wyjscie->errorString());
+                        zapisano += dl;
+                        if (postep)
+                            postep(zapisano);
                     } else if (linia) {
                         linia(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<int>(dl)));
                     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -36,14 +37,16 @@ public:
     // backup stream carries the data: the service allows no verbose lines
     // with it. The restore reads the archive from the client and sends its
     // verbose lines as usual.
-    void archiwizujDoStrumienia(const QString& baza, QIODevice& cel);
+    // postep: the bytes written so far, after every block.
+    void archiwizujDoStrumienia(const QString& baza, QIODevice& cel, const std::function<void(qint64)>& postep = {});
     void odtworzZeStrumienia(QIODevice& zrodlo, const QString& baza, const Linia& linia);
 
 private:
     void czytajWyjscie(const Linia& linia);
     // Polls the running service: lines to linia, data of the output stream
     // to wyjscie, and as much of wejscie as the service asks for.
-    void wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& linia);
+    void wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& linia,
+                 const std::function<void(qint64)>& postep = {});
 
     Firebird::IService* serwis_ = nullptr;
 };

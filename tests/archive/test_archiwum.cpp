@@ -158,6 +158,7 @@ TEST_F(Archiwum, ArchiwumIDearchiwizacjaPrzezSilnikWbudowany)
 
     // A change after the archive goes with the restore.
     dodajNote(QStringLiteral("po archiwum"));
+    const QFileDevice::Permissions prawa = QFile::permissions(baza.plik());
     ui.komunikaty.clear();
     zdarzenia.clear();
     const int liniiPrzed = dziennik.linie.size();
@@ -171,6 +172,7 @@ TEST_F(Archiwum, ArchiwumIDearchiwizacjaPrzezSilnikWbudowany)
     EXPECT_GT(dziennik.linie.size(), liniiPrzed + 5) << "the log keeps the earlier run's lines and adds the new ones";
     EXPECT_EQ(zdarzenia, QStringList({"wyrejestruj", "zarejestruj", "WczytajListeNot"}));
     EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
+    EXPECT_EQ(QFile::permissions(baza.plik()), prawa) << "the new file keeps the mode of the one it replaced";
 
     FbZapytanie q(dm->IBTransaction1, "select count(*) from NOTA");
     q.otworz();
@@ -311,7 +313,8 @@ TEST_F(Archiwum, PrzezSerwerZPlikiemWFolderzeUzytkownika)
     EXPECT_GT(dziennik.linie.size(), liniiPrzed + 5) << "the restore's verbose lines";
     EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
     dm.reset();
-    const QString wynik = notyWBazie(baza.plik());
+    // The other workstations still reach the new file through the server.
+    const QString wynik = notyWBazie(baza.przezSerwer());
     EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+3001\\b")) && wynik.contains("przez serwer ł"))
         << wynik.left(300).toStdString();
     EXPECT_TRUE(wynik.contains("wiersz 2999 ąęółśżźćń")) << wynik.left(300).toStdString();
