@@ -22,6 +22,10 @@ TfrmWyswietlKomunikat::TfrmWyswietlKomunikat(const QString& plikKomunikatu, QWid
     RxRichEdit1->setOpenExternalLinks(false);
     RxRichEdit1->setStyleSheet(QStringLiteral("QTextBrowser { background-color: rgb(236, 234, 138); color: black; }"));
     RxRichEdit1->setHtml(model_.html());
+    // The text may be edited in the window (nothing is ever saved); the
+    // links stay clickable.
+    RxRichEdit1->setReadOnly(false);
+    RxRichEdit1->setTextInteractionFlags(Qt::TextEditorInteraction | Qt::LinksAccessibleByMouse);
     connect(RxRichEdit1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { model_.KliknietoLink(url); });
 
     BitBtn1 = new QPushButton(QStringLiteral("Zamknij to okno"), this);

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -89,6 +91,15 @@ TEST_F(OknaPomocy, OknoKomunikatu)
     EXPECT_TRUE(okno.BitBtn1->isDefault());
     EXPECT_EQ(okno.BitBtn2->text(), "Przeczytane - nie pokazuj więcej tego komunikatu");
 
+    // A click on the address in the text opens it; the text is editable.
+    EXPECT_FALSE(okno.RxRichEdit1->isReadOnly());
+    QTextCursor c = okno.RxRichEdit1->document()->find("merivan.pl/kalvet");
+    ASSERT_FALSE(c.isNull());
+    c.setPosition(c.selectionStart() + 2);
+    const QPoint naLinku = okno.RxRichEdit1->cursorRect(c).center();
+    QTest::mouseClick(okno.RxRichEdit1->viewport(), Qt::LeftButton, {}, naLinku);
+    ASSERT_EQ(ui.otwarteDokumenty, QStringList({"https://www.merivan.pl/kalvet"}));
+    ui.otwarteDokumenty.clear();
     emit okno.RxRichEdit1->anchorClicked(QUrl("https://www.merivan.pl/kalvet"));
     emit okno.RxRichEdit1->anchorClicked(QUrl("file:///etc/passwd"));
     EXPECT_EQ(ui.otwarteDokumenty, QStringList({"https://www.merivan.pl/kalvet"}));
