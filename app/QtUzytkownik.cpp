@@ -120,6 +120,8 @@ QString QtUzytkownik::PlikDoOtwarcia(const QString& tytul, const QString& filtr,
     return okno.selectedFiles().first();
 }
 
+// The announcement window is one of the program's own: the composition root
+// opens it.
 void QtUzytkownik::PokazKomunikat(const QString&)
 {
 }
