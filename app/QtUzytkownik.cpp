@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QUrl>
@@ -98,6 +99,8 @@ QString QtUzytkownik::PlikDoZapisu(const QString& tytul, const QString& filtr, c
     okno.setFileMode(QFileDialog::AnyFile);
     okno.setNameFilter(filtrQt(filtr));
     okno.setDefaultSuffix(rozszerzenie);
+    // The user's own folder, not wherever the program was started from.
+    okno.setDirectory(QDir::homePath());
     okno.selectFile(proponowanaNazwa);
     // Qt's own dialog asks before overwriting; the platform's may not.
     okno.setOption(QFileDialog::DontUseNativeDialog);
@@ -114,6 +117,7 @@ QString QtUzytkownik::PlikDoOtwarcia(const QString& tytul, const QString& filtr,
     okno.setFileMode(QFileDialog::AnyFile);
     okno.setNameFilter(filtrQt(filtr));
     okno.setDefaultSuffix(rozszerzenie);
+    okno.setDirectory(QDir::homePath());
     okno.setOption(QFileDialog::DontUseNativeDialog);
     if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
         return {};
