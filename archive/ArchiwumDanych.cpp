@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include <exception>
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,7 +126,24 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
             dziennik_.dopisz(QStringLiteral("Zapisano %1 bajtów: %2").arg(QFileInfo(plik).size()).arg(plik));
         } else {
-            serwis.archiwizuj(trasa.baza, plik, [this](const QString& l) { dziennik_.dopisz(l); });
+            // Written beside the chosen name and put in its place only when
+            // complete: a failed run never costs an earlier archive.
+            const QString tymczasowy = plik + QStringLiteral(".tmp");
+            QFile::remove(tymczasowy);
+            try {
+                serwis.archiwizuj(trasa.baza, tymczasowy, [this](const QString& l) { dziennik_.dopisz(l); });
+            } catch (...) {
+                QFile::remove(tymczasowy);
+                throw;
+            }
+            std::error_code blad;
+            std::filesystem::rename(QFile::encodeName(tymczasowy).toStdString(), QFile::encodeName(plik).toStdString(),
+                                    blad);
+            if (blad) {
+                QFile::remove(tymczasowy);
+                throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
+                               QString::fromStdString(blad.message()));
+            }
         }
     });
 

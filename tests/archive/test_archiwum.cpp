@@ -35,6 +35,7 @@ public:
     void ukryj() override { zdarzenia << "ukryj"; }
     QStringList linie;
     QStringList zdarzenia;
+    std::function<void()> archiwumPo;  // runs once the connection is closed
 };
 
 // isql-fb with list output: "COLUMN value" lines.
@@ -97,7 +98,11 @@ protected:
     ArchiwumDanych archiwum()
     {
         ArchiwumDanych::Okno okno;
-        okno.przedZamknieciem = [this] { zdarzenia << "wyrejestruj"; };
+        okno.przedZamknieciem = [this] {
+            zdarzenia << "wyrejestruj";
+            if (archiwumPo)
+                archiwumPo();
+        };
         okno.poOtwarciu = [this] { zdarzenia << (dm->IBDatabase1.otwarte() ? "zarejestruj" : "bez polaczenia"); };
         okno.WczytajListeNot = [this] { zdarzenia << "WczytajListeNot"; };
         return ArchiwumDanych(*dm, baza.folder(), dziennik, okno);
@@ -110,6 +115,7 @@ protected:
     FalszywyUzytkownik ui;
     ZapisDziennika dziennik;
     QStringList zdarzenia;
+    std::function<void()> archiwumPo;  // runs once the connection is closed
 };
 
 const QString kPytanie = QStringLiteral("Uwaga: aktualne dane zostaną usunięte. Czy wykonać dearchiwizację ?");
@@ -154,6 +160,7 @@ TEST_F(Archiwum, ArchiwumIDearchiwizacjaPrzezSilnikWbudowany)
     EXPECT_EQ(dziennik.zdarzenia, QStringList({"pokaz", "linia", "ukryj"}));
     EXPECT_EQ(zdarzenia, QStringList({"wyrejestruj", "zarejestruj", "WczytajListeNot"}));
     EXPECT_TRUE(QFileInfo(plik).size() > 0);
+    EXPECT_FALSE(QFileInfo::exists(plik + ".tmp"));
     EXPECT_EQ(OstatnieArchiwum(), QDate(2026, 3, 5));
 
     // A change after the archive goes with the restore.
@@ -247,6 +254,32 @@ TEST_F(Archiwum, PlikKtoryNieJestArchiwumZostawiaBazeIUsuwaPozostalosc)
     dm.reset();
     const QString wynik = notyWBazie(baza.plik());
     EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+1\\b")) && wynik.contains("bez zmian")) << wynik.toStdString();
+}
+
+TEST_F(Archiwum, NieudaneArchiwumNieNiszczyWczesniejszego)
+{
+    otworzDm(baza.plik());
+    const QString plik = roboczy.path() + "/ArchiwumKalvet.gbk_kv";
+    QFile wczesniejsze(plik);
+    ASSERT_TRUE(wczesniejsze.open(QIODevice::WriteOnly));
+    wczesniejsze.write("wcześniejsze archiwum");
+    wczesniejsze.close();
+    // The database is damaged between the choice and the run.
+    archiwumPo = [&] {
+        QFile f(baza.plik());
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write("zepsuta");
+    };
+    ui.plikiDialogow << plik;
+    Bezpiecznie([&] { archiwum().Archiwizuj(); });
+    ASSERT_EQ(ui.teksty().size(), 2) << ui.teksty().join('\n').toStdString();
+    EXPECT_EQ(ui.teksty()[0], "Archiwizacja zakończona !");
+    EXPECT_EQ(ui.komunikaty[1].flagi, kFlagiBlad) << "the service's error after the information";
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("wcześniejsze archiwum"));
+    EXPECT_FALSE(QFileInfo::exists(plik + ".tmp"));
+    EXPECT_FALSE(OstatnieArchiwum().isValid()) << "a failed run is no archive";
 }
 
 TEST_F(Archiwum, ZgodnoscZGbak)
