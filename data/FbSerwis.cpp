@@ -178,6 +178,10 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
     std::vector<unsigned char> bufor(32000);
     std::vector<unsigned char> wysylka;
     unsigned prosba = 0;
+    // A server that stays silent this many one-second polls in a row is
+    // taken as gone: the run ends with an error instead of waiting forever.
+    constexpr int kCichychOdpytan = 600;
+    int cichych = 0;
     for (;;) {
         wysylka.assign(std::begin(limit), std::end(limit));
         if (prosba > 0 && wejscie) {
@@ -200,6 +204,7 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
         });
         prosba = 0;
         bool dalej = false;
+        bool cisza = true;
         const unsigned char* p = bufor.data();
         const unsigned char* koniec = bufor.data() + bufor.size();
         while (p < koniec && *p != isc_info_end) {
@@ -213,6 +218,7 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
                     break;
                 if (dl > 0) {
                     dalej = true;
+                    cisza = false;
                     if (znacznik == isc_info_svc_to_eof && wyjscie) {
                         if (wyjscie->write(reinterpret_cast<const char*>(p), dl) != static_cast<qint64>(dl))
                             throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
@@ -230,8 +236,10 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
                     break;
                 prosba = static_cast<unsigned>(isc_portable_integer(p, 4));
                 p += 4;
-                if (prosba > 0)
+                if (prosba > 0) {
                     dalej = true;
+                    cisza = false;
+                }
             } else if (znacznik == isc_info_truncated || znacznik == isc_info_data_not_ready ||
                        znacznik == isc_info_svc_timeout) {
                 dalej = true;
@@ -244,5 +252,8 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
         // Nothing came and nothing was asked for: the service has ended.
         if (!dalej)
             return;
+        cichych = cisza ? cichych + 1 : 0;
+        if (cichych >= kCichychOdpytan)
+            throw BladBazy(QStringLiteral("Usługa serwera bazy danych nie odpowiada."));
     }
 }
