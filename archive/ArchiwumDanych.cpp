@@ -9,6 +9,7 @@
 #include "data/FbBlad.h"
 #include "data/FbSerwis.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -128,8 +129,11 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
         } else {
             // Written beside the chosen name and put in its place only when
             // complete: a failed run never costs an earlier archive.
-            const QString tymczasowy = plik + QStringLiteral(".tmp");
-            QFile::remove(tymczasowy);
+            // A name of its own: no file of the user's is touched.
+            QString tymczasowy;
+            for (int n = 0; tymczasowy.isEmpty() || QFileInfo(tymczasowy).exists() || QFileInfo(tymczasowy).isSymLink();
+                 ++n)
+                tymczasowy = plik + QStringLiteral(".%1-%2.tmp").arg(QCoreApplication::applicationPid()).arg(n);
             try {
                 serwis.archiwizuj(trasa.baza, tymczasowy, [this](const QString& l) { dziennik_.dopisz(l); });
             } catch (...) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -160,7 +161,7 @@ TEST_F(Archiwum, ArchiwumIDearchiwizacjaPrzezSilnikWbudowany)
     EXPECT_EQ(dziennik.zdarzenia, QStringList({"pokaz", "linia", "ukryj"}));
     EXPECT_EQ(zdarzenia, QStringList({"wyrejestruj", "zarejestruj", "WczytajListeNot"}));
     EXPECT_TRUE(QFileInfo(plik).size() > 0);
-    EXPECT_FALSE(QFileInfo::exists(plik + ".tmp"));
+    EXPECT_EQ(QDir(baza.folder()).entryList({"*.tmp"}), QStringList());
     EXPECT_EQ(OstatnieArchiwum(), QDate(2026, 3, 5));
 
     // A change after the archive goes with the restore.
@@ -278,7 +279,7 @@ TEST_F(Archiwum, NieudaneArchiwumNieNiszczyWczesniejszego)
     QFile f(plik);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("wcześniejsze archiwum"));
-    EXPECT_FALSE(QFileInfo::exists(plik + ".tmp"));
+    EXPECT_EQ(QDir(roboczy.path()).entryList({"*.tmp"}), QStringList());
     EXPECT_FALSE(OstatnieArchiwum().isValid()) << "a failed run is no archive";
 }
 
