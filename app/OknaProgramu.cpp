@@ -1,6 +1,11 @@
 #include "app/OknaProgramu.h"
 
+#include "announcements/AdresyWWW.h"
 #include "announcements/Oprogram.h"
+#include "announcements/PobieranieKomunikatow.h"
+#include "app/Komunikaty.h"
+#include "app/Srodowisko.h"
+#include "announcements/WyswietlKomunikat_Vok.h"
 #include "notes/Main.h"
 
 #include <QApplication>
@@ -34,6 +39,10 @@ void OknaProgramu::uruchomOknoGlowne(TDataModule1& dm)
     dm_ = &dm;
     TfrmMain okno(dm);
     QObject::connect(&okno, &TfrmMain::zamkniete, qApp, &QApplication::quit, Qt::QueuedConnection);
+    // The announcements of the start, once the window stands on the screen.
+    QObject::connect(&okno, &TfrmMain::pierwszePokazanie, &okno, [] {
+        Bezpiecznie([] { PobieranieKomunikatow(srodowisko().folderRoboczy, HostWWW()).Uruchom(); });
+    }, Qt::QueuedConnection);
     // Without a window manager "maximized" means nothing: the screen's size.
     if (QScreen* ekran = okno.screen())
         okno.setGeometry(ekran->availableGeometry());
@@ -61,4 +70,12 @@ int OknaProgramu::PytanieWyboru(const QString& opis, const QString& tytul, const
 QString OknaProgramu::WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc)
 {
     return QtUzytkownik::WybierzZListy(tytul, plik, szerokosc, wysokosc);
+}
+
+// Archive, announcements and help.
+
+void OknaProgramu::PokazKomunikat(const QString& plikKomunikatu)
+{
+    TfrmWyswietlKomunikat okno(plikKomunikatu, QApplication::activeWindow());
+    okno.exec();
 }

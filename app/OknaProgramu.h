@@ -18,6 +18,9 @@ public:
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
 
+    // Archive, announcements and help.
+    void PokazKomunikat(const QString& plikKomunikatu) override;
+
 private:
     // The connection while the main window runs; the windows read through it.
     TDataModule1* dm_ = nullptr;

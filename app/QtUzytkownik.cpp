@@ -1,6 +1,11 @@
 #include "app/QtUzytkownik.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,4 +67,73 @@ int QtUzytkownik::PytanieWyboru(const QString&, const QString&, const QString&, 
 QString QtUzytkownik::WybierzZListy(const QString&, const QString&, int, int)
 {
     return {};
+}
+
+// Archive, announcements and help.
+
+namespace {
+
+// "Opis|*.ext" as Qt writes a filter: "Opis (*.ext)".
+QString filtrQt(const QString& filtr)
+{
+    const QStringList czesci = filtr.split(u'|');
+    if (czesci.size() != 2)
+        return filtr;
+    return czesci[0] + QStringLiteral(" (") + czesci[1] + u')';
+}
+
+QString zRozszerzeniem(QString plik, const QString& rozszerzenie)
+{
+    if (!plik.isEmpty() && !rozszerzenie.isEmpty() && QFileInfo(plik).suffix().isEmpty())
+        plik += u'.' + rozszerzenie;
+    return plik;
+}
+
+}  // namespace
+
+QString QtUzytkownik::PlikDoZapisu(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
+                                   const QString& proponowanaNazwa)
+{
+    QFileDialog okno(QApplication::activeWindow(), tytul);
+    okno.setAcceptMode(QFileDialog::AcceptSave);
+    okno.setFileMode(QFileDialog::AnyFile);
+    okno.setNameFilter(filtrQt(filtr));
+    okno.setDefaultSuffix(rozszerzenie);
+    // The user's own folder, not wherever the program was started from.
+    okno.setDirectory(QDir::homePath());
+    okno.selectFile(proponowanaNazwa);
+    // Qt's own dialog asks before overwriting; the platform's may not.
+    okno.setOption(QFileDialog::DontUseNativeDialog);
+    if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
+        return {};
+    return zRozszerzeniem(okno.selectedFiles().first(), rozszerzenie);
+}
+
+QString QtUzytkownik::PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie)
+{
+    QFileDialog okno(QApplication::activeWindow(), tytul);
+    okno.setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name need not exist: the restore reports what it finds.
+    okno.setFileMode(QFileDialog::AnyFile);
+    okno.setNameFilter(filtrQt(filtr));
+    okno.setDefaultSuffix(rozszerzenie);
+    okno.setDirectory(QDir::homePath());
+    okno.setOption(QFileDialog::DontUseNativeDialog);
+    if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
+        return {};
+    return okno.selectedFiles().first();
+}
+
+// The announcement window is one of the program's own: the composition root
+// opens it.
+void QtUzytkownik::PokazKomunikat(const QString&)
+{
+}
+
+bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl)
+{
+    const QUrl url = sciezkaLubUrl.contains(QStringLiteral("://")) || sciezkaLubUrl.startsWith(QStringLiteral("mailto:"))
+                         ? QUrl(sciezkaLubUrl)
+                         : QUrl::fromLocalFile(sciezkaLubUrl);
+    return QDesktopServices::openUrl(url);
 }

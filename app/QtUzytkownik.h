@@ -15,4 +15,11 @@ public:
     int PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
+
+    // Archive, announcements and help.
+    QString PlikDoZapisu(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
+                         const QString& proponowanaNazwa) override;
+    QString PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie) override;
+    void PokazKomunikat(const QString& plikKomunikatu) override;
+    bool OtworzDokument(const QString& sciezkaLubUrl) override;
 };

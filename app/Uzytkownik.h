@@ -25,6 +25,20 @@ public:
                               int rozmiarCzcionki) = 0;
     // The text picklist over a file: the chosen text, empty for none.
     virtual QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) = 0;
+
+    // Archive, announcements and help: file dialogs, the announcement
+    // window and the desktop's open action.
+    // A save-file dialog that asks before overwriting: the chosen path,
+    // empty when cancelled. filtr as "Opis|*.ext", rozszerzenie without dot.
+    virtual QString PlikDoZapisu(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
+                                 const QString& proponowanaNazwa) = 0;
+    // An open-file dialog; a typed name need not exist. Empty when cancelled.
+    virtual QString PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie) = 0;
+    // The announcement window over the pending announcement file, modal.
+    virtual void PokazKomunikat(const QString& plikKomunikatu) = 0;
+    // Hands a file, folder or web address to the desktop's default
+    // application; false when the desktop refused it.
+    virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

@@ -36,6 +36,11 @@ public:
     int WybierzOdbiorce(int, bool) override { return 0; }
     int PytanieWyboru(const QString&, const QString&, const QString&, int) override { return 0; }
     QString WybierzZListy(const QString&, const QString&, int, int) override { return {}; }
+    // Archive, announcements and help.
+    QString PlikDoZapisu(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString PlikDoOtwarcia(const QString&, const QString&, const QString&) override { return {}; }
+    void PokazKomunikat(const QString&) override {}
+    bool OtworzDokument(const QString&) override { return false; }
 };
 
 long szczytPamieciKb()

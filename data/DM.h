@@ -19,6 +19,9 @@ public:
     // Closing and opening again serve the restore of an archive.
     void zamknij();
     void otworz();
+    // The login of the connection; the services use the same one.
+    const QString& uzytkownik() const { return uzytkownik_; }
+    const QString& haslo() const { return haslo_; }
 
     FbPolaczenie IBDatabase1;
     FbTransakcja IBTransaction1;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
+
+class QIODevice;
 
 namespace Firebird {
 class IService;
@@ -29,8 +32,21 @@ public:
     // filled completely.
     void odtworz(const QString& plikArchiwum, const QString& baza, const Linia& linia);
 
+    // Streams through the service connection, so a server that holds the
+    // database reads and writes the archive as the client's own file. The
+    // backup stream carries the data: the service allows no verbose lines
+    // with it. The restore reads the archive from the client and sends its
+    // verbose lines as usual.
+    // postep: the bytes written so far, after every block.
+    void archiwizujDoStrumienia(const QString& baza, QIODevice& cel, const std::function<void(qint64)>& postep = {});
+    void odtworzZeStrumienia(QIODevice& zrodlo, const QString& baza, const Linia& linia);
+
 private:
     void czytajWyjscie(const Linia& linia);
+    // Polls the running service: lines to linia, data of the output stream
+    // to wyjscie, and as much of wejscie as the service asks for.
+    void wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& linia,
+                 const std::function<void(qint64)>& postep = {});
 
     Firebird::IService* serwis_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "app/UkladNaglowka.h"
+#include "archive/DziennikMemo.h"
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
 #include "notes/ModelListyNot.h"
@@ -56,8 +57,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
 
     // The work behind these comes with the windows still to be built.
     for (QAction* a : {actDodaj, actPopraw, actPokaz, actKasuj, actDrukuj, actUp, actDown, actFiltr, actRejestrNot,
-                       mnuOdbiorcy, mnuPodrecznik, mnuStronaInternetowa, mnuFolderWydrukow, Archiwizacja1,
-                       Dearchiwizacja1})
+                       mnuOdbiorcy})
         a->setProperty("niegotowa", true);
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
@@ -150,6 +150,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     statusBar()->addWidget(panelFirmy_, 1);
 
     zbudujMenu();
+    zbudujArchiwumIPomoc();
 
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
@@ -299,6 +300,8 @@ void TfrmMain::showEvent(QShowEvent* zdarzenie)
         connect(zdarzenia_, &FbZdarzenia::zdarzenie, this, [this] { Bezpiecznie([this] { model_->OdswiezNota(); }); });
         zdarzenia_->zarejestruj();
     });
+    odswiezPanelArchiwum();
+    emit pierwszePokazanie();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* zdarzenie)

@@ -14,6 +14,7 @@ class FbZdarzenia;
 class ModelListyNot;
 class ModelOknaGlownego;
 class TDataModule1;
+class DziennikMemo;
 
 // The main window: the note list of the selected company and every command
 // of the program. It binds widgets to ModelOknaGlownego and shows its state.
@@ -34,6 +35,9 @@ public:
 
 signals:
     void zamkniete();
+    // The list is loaded and the event registered: the start-up's
+    // announcements may run.
+    void pierwszePokazanie();
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -57,6 +61,13 @@ private:
     QLabel* panelFirmy_ = nullptr;
     QMenu* menuKontekstowe_ = nullptr;
     FbZdarzenia* zdarzenia_ = nullptr;
+    // Archive and restore, the help links, the last-archive panel.
+    void zbudujArchiwumIPomoc();
+    void uruchomArchiwum(bool odtworzenie);
+    void odswiezPanelArchiwum();
+    std::unique_ptr<DziennikMemo> dziennik_;
+    QLabel* panelArchiwum_ = nullptr;
+
     bool pokazane_ = false;
     bool zamykane_ = false;
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakiety=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-         fonts-dejavu-core)
+         fonts-dejavu-core paps ghostscript)
 if [ "${1:-}" = "testy" ]; then
     pakiety+=(firebird3.0-server libgtest-dev googletest)
 fi

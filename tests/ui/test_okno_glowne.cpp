@@ -96,8 +96,9 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
     EXPECT_TRUE(okno.actZmianaFirmy->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isChecked());
-    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr, okno.Archiwizacja1})
+    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(okno.Archiwizacja1->isEnabled());
     EXPECT_TRUE(okno.Archiwizacja1->isVisible());
 
     EXPECT_EQ(okno.findChild<QLabel*>("panelFirmy")->text(), " Firma testowa");

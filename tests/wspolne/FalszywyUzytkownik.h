@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QString>
 
+#include <functional>
+
 // The scripted seam: answers from a queue (OK or the flags' default button
 // when it runs dry) and a record of every message.
 class FalszywyUzytkownik : public Uzytkownik {
@@ -54,6 +56,30 @@ public:
         return odpowiedziListy.isEmpty() ? QString() : odpowiedziListy.takeFirst();
     }
 
+    // Archive, announcements and help: scripted file names, recorded calls.
+    QString PlikDoZapisu(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
+                         const QString& proponowanaNazwa) override
+    {
+        dialogiPlikow << QStringList{QStringLiteral("zapis"), tytul, filtr, rozszerzenie, proponowanaNazwa};
+        return plikiDialogow.isEmpty() ? QString() : plikiDialogow.takeFirst();
+    }
+    QString PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie) override
+    {
+        dialogiPlikow << QStringList{QStringLiteral("odczyt"), tytul, filtr, rozszerzenie};
+        return plikiDialogow.isEmpty() ? QString() : plikiDialogow.takeFirst();
+    }
+    void PokazKomunikat(const QString& plikKomunikatu) override
+    {
+        pokazaneKomunikaty << plikKomunikatu;
+        if (przyPokazaniuKomunikatu)
+            przyPokazaniuKomunikatu(plikKomunikatu);
+    }
+    bool OtworzDokument(const QString& sciezkaLubUrl) override
+    {
+        otwarteDokumenty << sciezkaLubUrl;
+        return true;
+    }
+
     QStringList teksty() const
     {
         QStringList t;
@@ -74,4 +100,10 @@ public:
     QList<QStringList> pytaniaWyboru;
     QStringList odpowiedziListy;
     QList<QStringList> listyWyboru;
+    // Archive, announcements and help.
+    QStringList plikiDialogow;
+    QList<QStringList> dialogiPlikow;
+    QStringList pokazaneKomunikaty;
+    std::function<void(const QString&)> przyPokazaniuKomunikatu;
+    QStringList otwarteDokumenty;
 };

@@ -1,0 +1,149 @@
+#include "announcements/PobieranieKomunikatow.h"
+
+#include "app/Komunikaty.h"
+#include "app/Pliki.h"
+#include "app/Uzytkownik.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+// An announcement is a short text: anything larger is not one.
+constexpr qint64 kNajwiekszyPlik = 1024 * 1024;
+
+QDate dataZTekstu(const QString& t)
+{
+    static const QRegularExpression cyfry(QStringLiteral("^[0-9]{8}$"));
+    if (!cyfry.match(t).hasMatch())
+        return {};
+    return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+}
+}  // namespace
+
+PobieranieKomunikatow::PobieranieKomunikatow(const QString& folderRoboczy, const QString& host)
+    : folderRoboczy_(folderRoboczy), host_(host)
+{
+}
+
+QString PobieranieKomunikatow::plikKomunikatu() const
+{
+    return folderRoboczy_ + QStringLiteral("/komunikaty/komunikat.txt");
+}
+
+QString PobieranieKomunikatow::plikNumerow() const
+{
+    return folderRoboczy_ + QStringLiteral("/NrKomunikatu.txt");
+}
+
+bool PobieranieKomunikatow::PoprawnyNumer(const QString& numer)
+{
+    static const QRegularExpression wzor(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    return wzor.match(numer).hasMatch();
+}
+
+QString PobieranieKomunikatow::NumerZListy(const QByteArray& tresc, const QDate& dzis)
+{
+    QString numer;
+    const QStringList linie = QString::fromUtf8(tresc).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString& linia : linie) {
+        if (!linia.startsWith(QStringLiteral("NumerKomunikatu")))
+            continue;
+        // The word and one separator of any kind.
+        const QString r = linia.mid(16);
+        if (r.trimmed().size() < 16)
+            continue;
+        const QDate ostatni = dataZTekstu(r.mid(0, 8));
+        const QDate pierwszy = dataZTekstu(r.mid(8, 8));
+        if (!ostatni.isValid() || !pierwszy.isValid())
+            continue;
+        if (!PoprawnyNumer(r))
+            continue;
+        if (pierwszy <= dzis && dzis <= ostatni)
+            numer = r;
+    }
+    return numer;
+}
+
+bool PobieranieKomunikatow::PobierzPlik(const QString& url, const QString& plik)
+{
+    QNetworkAccessManager siec;
+    QNetworkRequest zadanie{QUrl(url)};
+    zadanie.setTransferTimeout(limitMs);
+    QNetworkReply* odpowiedz = siec.get(zadanie);
+    QEventLoop petla;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, odpowiedz, &QNetworkReply::abort);
+    QObject::connect(odpowiedz, &QNetworkReply::downloadProgress, odpowiedz, [odpowiedz](qint64 ile, qint64) {
+        if (ile > kNajwiekszyPlik)
+            odpowiedz->abort();
+    });
+    QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
+    limit.start(limitMs);
+    if (!odpowiedz->isFinished())
+        petla.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool dobrze = odpowiedz->error() == QNetworkReply::NoError &&
+                        odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    const QByteArray dane = dobrze ? odpowiedz->readAll() : QByteArray();
+    odpowiedz->deleteLater();
+    if (!dobrze)
+        return true;
+
+    QSaveFile cel(plik);
+    if (!cel.open(QIODevice::WriteOnly) || cel.write(dane) != dane.size() || !cel.commit()) {
+        PokazBlad(QStringLiteral("Błąd"));
+        return false;
+    }
+    return true;
+}
+
+QString PobieranieKomunikatow::PobierzNumerKomunikatu()
+{
+    const QString plik = plikNumerow();
+    if (!PobierzPlik(QStringLiteral("https://") + host_ + QStringLiteral("/kalvetmsg/nrkomunikatu.txt"), plik))
+        return {};
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return NumerZListy(f.read(kNajwiekszyPlik), QDate::currentDate());
+}
+
+void PobieranieKomunikatow::PobierzKomunikat(const QString& nrKomunikatu)
+{
+    UtworzFolder(folderRoboczy_ + QStringLiteral("/komunikaty"));
+    if (nrKomunikatu.isEmpty() || !PoprawnyNumer(nrKomunikatu))
+        return;
+    const QString plik = folderRoboczy_ + QStringLiteral("/komunikaty/") + nrKomunikatu + QStringLiteral(".txt");
+    // Each announcement is fetched once: an entry of that name, even a
+    // dangling link, is never replaced.
+    if (QFileInfo(plik).exists() || QFileInfo(plik).isSymLink())
+        return;
+    if (!PobierzPlik(QStringLiteral("https://") + host_ + QStringLiteral("/kalvetmsg/") + nrKomunikatu +
+                         QStringLiteral(".txt"),
+                     plik))
+        return;
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QByteArray pierwsza = f.readLine();
+    if (pierwsza.startsWith("\xEF\xBB\xBF"))
+        pierwsza.remove(0, 3);
+    f.close();
+    if (pierwsza.startsWith("***"))
+        KopiujPlik(plik, plikKomunikatu());
+}
+
+void PobieranieKomunikatow::Uruchom()
+{
+    const QString nr = PobierzNumerKomunikatu();
+    PobierzKomunikat(nr);
+    if (QFileInfo::exists(plikKomunikatu()))
+        uzytkownik().PokazKomunikat(plikKomunikatu());
+}

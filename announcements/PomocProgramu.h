@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The "&Pomoc" items and the About window's links: each target goes to the
+// desktop's default application; the result is not examined.
+namespace PomocProgramu {
+
+QString AdresStronyProgramu();  // "https://" + host + "/standard/shop/17---Kalvet.html"
+QString AdresKontaktu();        // "https://" + host + "/kontakt.htm"
+
+void Podrecznik();           // program folder + "podrecznik.pdf"
+void StronaInternetowa();    // "https://" + host
+void FolderWydrukow();       // the printouts folder
+void StronaProgramu();
+void Kontakt();
+
+}  // namespace PomocProgramu

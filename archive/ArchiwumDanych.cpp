@@ -1,0 +1,254 @@
+#include "archive/ArchiwumDanych.h"
+
+#include "app/Komunikaty.h"
+#include "app/Pliki.h"
+#include "app/Uzytkownik.h"
+#include "archive/DziennikUslugi.h"
+#include "archive/OstatnieArchiwum.h"
+#include "data/DM.h"
+#include "data/FbBlad.h"
+#include "data/FbSerwis.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <exception>
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+const QString ArchiwumDanych::kFiltr = QStringLiteral("Plik archiwum|*.gbk_kv");
+const QString ArchiwumDanych::kRozszerzenie = QStringLiteral("gbk_kv");
+
+namespace {
+
+// The database file as the server and the other workstations could open
+// it: the copy that replaces it takes over its mode and group where the
+// system allows.
+struct PrawaPliku {
+    QFileDevice::Permissions tryb;
+    long grupa = -1;
+
+    static PrawaPliku odczytaj(const QString& plik)
+    {
+        PrawaPliku p{QFile::permissions(plik)};
+        struct stat st {};
+        if (::stat(QFile::encodeName(plik).constData(), &st) == 0)
+            p.grupa = static_cast<long>(st.st_gid);
+        return p;
+    }
+    void przywroc(const QString& plik) const
+    {
+        if (tryb)
+            QFile::setPermissions(plik, tryb);
+        if (grupa >= 0 && ::chown(QFile::encodeName(plik).constData(), static_cast<uid_t>(-1),
+                                  static_cast<gid_t>(grupa)) != 0) {
+            // Not in that group: the file keeps the user's own.
+        }
+    }
+};
+
+// The first error of a protected section is kept, the "always" steps run,
+// and it is raised again at the end.
+void zachowaj(std::exception_ptr& blad, const std::function<void()>& krok)
+{
+    try {
+        krok();
+    } catch (...) {
+        if (!blad)
+            blad = std::current_exception();
+    }
+}
+
+}  // namespace
+
+ArchiwumDanych::ArchiwumDanych(TDataModule1& dm, const QString& folderDanych, DziennikUslugi& dziennik, Okno okno)
+    : dm_(dm), folderDanych_(folderDanych), dziennik_(dziennik), okno_(std::move(okno))
+{
+}
+
+QString ArchiwumDanych::ProponowanaNazwa(const QDate& dzis)
+{
+    return QStringLiteral("ArchiwumKalvet_") + dzis.toString(QStringLiteral("dd_MM_yyyy"));
+}
+
+void ArchiwumDanych::zamknijPolaczenie()
+{
+    if (okno_.przedZamknieciem)
+        okno_.przedZamknieciem();
+    dm_.zamknij();
+}
+
+void ArchiwumDanych::otworzPolaczenie()
+{
+    dm_.otworz();
+    if (okno_.poOtwarciu)
+        okno_.poOtwarciu();
+}
+
+void ArchiwumDanych::Archiwizuj(const QDate& dzis)
+{
+    // The name is built with its own format; the program's display formats
+    // are never changed for it.
+    const QString plik = uzytkownik().PlikDoZapisu(QStringLiteral(" Zapisz plik - archiwum danych"), kFiltr,
+                                                   kRozszerzenie, ProponowanaNazwa(dzis));
+    if (plik.isEmpty())
+        return;
+
+    const TrasaUslug trasa = TrasaPolaczenia(dm_.IBDatabase1);
+    FbSerwis serwis;
+    serwis.polacz(trasa.menedzer, dm_.uzytkownik(), dm_.haslo());
+    dziennik_.pokaz();
+
+    std::exception_ptr blad;
+    zachowaj(blad, [&] {
+        zamknijPolaczenie();
+        if (trasa.przezSerwer) {
+            // The server writes as its own user: the archive comes through
+            // the service connection and this program writes the file. An
+            // old archive stays until the new one is complete.
+            dziennik_.dopisz(QStringLiteral("Archiwizacja przez serwer: ") + trasa.menedzer);
+            QSaveFile cel(plik);
+            if (!cel.open(QIODevice::WriteOnly))
+                throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
+            // The stream carries no verbose lines: the log shows its size
+            // as it grows, and repaints with it.
+            qint64 zgloszono = 0;
+            serwis.archiwizujDoStrumienia(trasa.baza, cel, [&](qint64 bajty) {
+                if (bajty - zgloszono < 256 * 1024)
+                    return;
+                zgloszono = bajty;
+                dziennik_.dopisz(QStringLiteral("Odebrano %1 kB archiwum").arg(bajty / 1024));
+            });
+            if (!cel.commit())
+                throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
+            dziennik_.dopisz(QStringLiteral("Zapisano %1 bajtów: %2").arg(QFileInfo(plik).size()).arg(plik));
+        } else {
+            // Written beside the chosen name and put in its place only when
+            // complete: a failed run never costs an earlier archive.
+            // A name of its own: no file of the user's is touched.
+            QString tymczasowy;
+            for (int n = 0; tymczasowy.isEmpty() || QFileInfo(tymczasowy).exists() || QFileInfo(tymczasowy).isSymLink();
+                 ++n)
+                tymczasowy = plik + QStringLiteral(".%1-%2.tmp").arg(QCoreApplication::applicationPid()).arg(n);
+            try {
+                serwis.archiwizuj(trasa.baza, tymczasowy, [this](const QString& l) { dziennik_.dopisz(l); });
+            } catch (...) {
+                QFile::remove(tymczasowy);
+                throw;
+            }
+            std::error_code blad;
+            std::filesystem::rename(QFile::encodeName(tymczasowy).toStdString(), QFile::encodeName(plik).toStdString(),
+                                    blad);
+            if (blad) {
+                QFile::remove(tymczasowy);
+                throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
+                               QString::fromStdString(blad.message()));
+            }
+        }
+    });
+
+    zachowaj(blad, [&] { serwis.rozlacz(); });
+    PokazInformacje(QStringLiteral("Archiwizacja zakończona !"));
+    zachowaj(blad, [&] { otworzPolaczenie(); });
+    zachowaj(blad, [&] {
+        if (okno_.WczytajListeNot)
+            okno_.WczytajListeNot();
+    });
+    dziennik_.ukryj();
+    if (blad)
+        std::rethrow_exception(blad);
+    ZapiszOstatnieArchiwum(dzis);
+}
+
+int ArchiwumDanych::inneZalaczenia()
+{
+    FbZapytanie q(dm_.IBTransaction1,
+                  QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                 "and coalesce(MON$SYSTEM_FLAG, 0) = 0"));
+    // A fresh snapshot of the monitoring tables.
+    dm_.IBTransaction1.zatwierdz();
+    q.otworz();
+    const int ile = q.nastepny() ? static_cast<int>(q.calkowita(0)) : 0;
+    q.zamknij();
+    dm_.IBTransaction1.zatwierdz();
+    return ile;
+}
+
+void ArchiwumDanych::Dearchiwizuj()
+{
+    if (ZapytajNie(QStringLiteral("Uwaga: aktualne dane zostaną usunięte. Czy wykonać dearchiwizację ?")) != kIdTak)
+        return;
+    const QString plik =
+        uzytkownik().PlikDoOtwarcia(QStringLiteral(" Otwórz plik - archiwum danych"), kFiltr, kRozszerzenie);
+    if (plik.isEmpty())
+        return;
+
+    const QString baza = folderDanych_ + QStringLiteral("/kv.fdb");
+    const QString tymczasowa = folderDanych_ + QStringLiteral("/kv.fdb_");
+    // A file left by an earlier failed restore must never be installed.
+    if (QFileInfo::exists(tymczasowa) && !QFile::remove(tymczasowa))
+        throw BladBazy(QStringLiteral("Nie można usunąć pliku ") + tymczasowa);
+
+    const TrasaUslug trasa = TrasaPolaczenia(dm_.IBDatabase1);
+    FbSerwis serwis;
+    serwis.polacz(trasa.menedzer, dm_.uzytkownik(), dm_.haslo());
+    dziennik_.pokaz();
+
+    std::exception_ptr blad;
+    zachowaj(blad, [&] {
+        auto linia = [this](const QString& l) { dziennik_.dopisz(l); };
+        if (trasa.przezSerwer) {
+            // The server may not read the user's files: the archive goes
+            // to it through the service connection.
+            QFile zrodlo(plik);
+            if (!zrodlo.open(QIODevice::ReadOnly))
+                throw BladBazy(QStringLiteral("Nie można otworzyć pliku archiwum: ") + zrodlo.errorString());
+            serwis.odtworzZeStrumienia(zrodlo, tymczasowa, linia);
+        } else {
+            serwis.odtworz(plik, tymczasowa, linia);
+        }
+        PokazInformacje(QStringLiteral("Dearchiwizacja zakończona !"));
+    });
+
+    zachowaj(blad, [&] { serwis.rozlacz(); });
+    dziennik_.ukryj();
+    if (!QFileInfo::exists(tymczasowa))
+        PokazInformacje(QStringLiteral("Dearchiwizacja zakończona niepowodzeniem!"));
+    if (blad) {
+        // Whatever the failed run left must not be installed later.
+        QFile::remove(tymczasowa);
+        std::rethrow_exception(blad);
+    }
+    if (!QFileInfo::exists(tymczasowa))
+        return;
+
+    // Replacing the file under another workstation's attachment would
+    // corrupt the database: the current one stays.
+    const int inne = inneZalaczenia();
+    if (inne > 0) {
+        QFile::remove(tymczasowa);
+        PokazBlad(QStringLiteral("Baza danych nie została zastąpiona archiwum: używa jej inne stanowisko "
+                                 "(połączeń: %1).\r\nAktualne dane pozostały bez zmian. Proszę zamknąć program "
+                                 "na pozostałych stanowiskach i powtórzyć dearchiwizację.")
+                      .arg(inne));
+        return;
+    }
+
+    zamknijPolaczenie();
+    const PrawaPliku prawa = PrawaPliku::odczytaj(baza);
+    if (KopiujPlik(tymczasowa, baza))
+        prawa.przywroc(baza);
+    std::exception_ptr bladOtwarcia;
+    zachowaj(bladOtwarcia, [&] { otworzPolaczenie(); });
+    zachowaj(bladOtwarcia, [&] {
+        if (okno_.WczytajListeNot)
+            okno_.WczytajListeNot();
+    });
+    QFile::remove(tymczasowa);
+    if (bladOtwarcia)
+        std::rethrow_exception(bladOtwarcia);
+}

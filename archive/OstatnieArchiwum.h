@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class TDataModule1;
+
+// The date of the last successful archive, kept in Config.ini (section
+// "Ustawienia", key "OstatnieArchiwum", as YYYY-MM-DD) the moment the
+// archive succeeds.
+QDate OstatnieArchiwum();
+bool ZapiszOstatnieArchiwum(const QDate& data);
+
+// The text of the status panel that warns of a missing archive: empty on a
+// network workstation, without notes, or with an archive younger than 30
+// days; otherwise "Ostatnie archiwum: " with the date or "brak".
+QString PanelOstatniegoArchiwum(TDataModule1& dm, const QDate& dzis);

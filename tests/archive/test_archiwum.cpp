@@ -1,0 +1,385 @@
+#include "BazaTestowa.h"
+#include "FalszywyUzytkownik.h"
+
+#include "app/Komunikaty.h"
+#include "app/Srodowisko.h"
+#include "archive/ArchiwumDanych.h"
+#include "archive/DziennikUslugi.h"
+#include "archive/OstatnieArchiwum.h"
+#include "archive/TrasaUslug.h"
+#include "data/DM.h"
+#include "data/FbBlad.h"
+#include "data/FbPolaczenie.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace {
+
+class ZapisDziennika : public DziennikUslugi {
+public:
+    void pokaz() override { zdarzenia << "pokaz"; }
+    void dopisz(const QString& linia) override
+    {
+        linie << linia;
+        if (zdarzenia.isEmpty() || zdarzenia.last() != "linia")
+            zdarzenia << "linia";
+    }
+    void ukryj() override { zdarzenia << "ukryj"; }
+    QStringList linie;
+    QStringList zdarzenia;
+    std::function<void()> archiwumPo;  // runs once the connection is closed
+};
+
+// isql-fb with list output: "COLUMN value" lines.
+QString isql(const QString& baza, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral(KALVET_ISQL), {"-q", "-ch", "UTF8", "-user", BazaTestowa::uzytkownik(), "-password",
+                                          BazaTestowa::haslo(), baza});
+    p.waitForStarted();
+    p.write(("set list on;\n" + sql + "\n").toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+QString notyWBazie(const QString& baza)
+{
+    return isql(baza, "select count(*) as ILE, list(trim(TRESC), '|') as TRESCI from (select TRESC from NOTA order by "
+                      "IDNOTA);");
+}
+
+bool gbak(const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(QStringLiteral("gbak"), QStringList{"-user", BazaTestowa::uzytkownik(), "-password", BazaTestowa::haslo()} +
+                                        argumenty);
+    p.waitForFinished(120000);
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+class Archiwum : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Srodowisko s;
+        s.folderRoboczy = roboczy.path();
+        s.folderDanych = baza.folder();
+        s.lokalizacjaBazy = baza.folder();
+        UstawSrodowisko(s);
+    }
+    void otworzDm(const QString& nazwa)
+    {
+        dm = std::make_unique<TDataModule1>(nazwa, BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    }
+    void wypelnij(const QString& tresc)
+    {
+        const int f = DodajFirme(*dm, QStringLiteral("Archiwalna Łódź"));
+        DodajNote(*dm, f, DodajOdbiorce(*dm, f, "Odbiorca"), 45356, 7, 12345000, 0, tresc);
+    }
+    void dodajNote(const QString& tresc)
+    {
+        FbZapytanie q(dm->IBTransaction1, "select first 1 IDFIRMA, IDKONTRAHENT from NOTA");
+        q.otworz();
+        ASSERT_TRUE(q.nastepny());
+        const int f = static_cast<int>(q.calkowita(0));
+        const int k = static_cast<int>(q.calkowita(1));
+        q.zamknij();
+        DodajNote(*dm, f, k, 45357, 8, 10000, 0, tresc);
+    }
+    ArchiwumDanych archiwum()
+    {
+        ArchiwumDanych::Okno okno;
+        okno.przedZamknieciem = [this] {
+            zdarzenia << "wyrejestruj";
+            if (archiwumPo)
+                archiwumPo();
+        };
+        okno.poOtwarciu = [this] { zdarzenia << (dm->IBDatabase1.otwarte() ? "zarejestruj" : "bez polaczenia"); };
+        okno.WczytajListeNot = [this] { zdarzenia << "WczytajListeNot"; };
+        return ArchiwumDanych(*dm, baza.folder(), dziennik, okno);
+    }
+    QString tymczasowa() const { return baza.folder() + "/kv.fdb_"; }
+
+    QTemporaryDir roboczy;
+    BazaTestowa baza;
+    std::unique_ptr<TDataModule1> dm;
+    FalszywyUzytkownik ui;
+    ZapisDziennika dziennik;
+    QStringList zdarzenia;
+    std::function<void()> archiwumPo;  // runs once the connection is closed
+};
+
+const QString kPytanie = QStringLiteral("Uwaga: aktualne dane zostaną usunięte. Czy wykonać dearchiwizację ?");
+
+}  // namespace
+
+TEST(TrasaUslug, TaSamaDrogaCoPolaczenie)
+{
+    struct Przypadek {
+        QString baza, protokol, menedzer, sciezka;
+        bool serwer;
+    };
+    const Przypadek przypadki[] = {
+        {"/dane/kv.fdb", "", "service_mgr", "/dane/kv.fdb", false},
+        {"/dane/kv.fdb", "TCPv4", "localhost:service_mgr", "/dane/kv.fdb", true},
+        {"127.0.0.1:/srv/dane/kv.fdb", "TCPv4", "127.0.0.1:service_mgr", "/srv/dane/kv.fdb", true},
+        {"C:\\Dane\\kv.fdb", "", "service_mgr", "C:\\Dane\\kv.fdb", false},
+    };
+    for (const auto& p : przypadki) {
+        const TrasaUslug t = TrasaDlaBazy(p.baza, p.protokol);
+        EXPECT_EQ(t.menedzer, p.menedzer) << p.baza.toStdString();
+        EXPECT_EQ(t.baza, p.sciezka) << p.baza.toStdString();
+        EXPECT_EQ(t.przezSerwer, p.serwer) << p.baza.toStdString();
+    }
+}
+
+TEST_F(Archiwum, ArchiwumIDearchiwizacjaPrzezSilnikWbudowany)
+{
+    otworzDm(baza.plik());
+    EXPECT_EQ(TrasaPolaczenia(dm->IBDatabase1).menedzer, "service_mgr");
+    wypelnij(QStringLiteral("Treść ąę archiwalna"));
+    const QString plik = baza.folder() + "/ArchiwumKalvet_05_03_2026.gbk_kv";
+
+    ui.plikiDialogow << plik;
+    archiwum().Archiwizuj(QDate(2026, 3, 5));
+    ASSERT_EQ(ui.dialogiPlikow.size(), 1);
+    EXPECT_EQ(ui.dialogiPlikow[0], QStringList({"zapis", " Zapisz plik - archiwum danych", "Plik archiwum|*.gbk_kv",
+                                                "gbk_kv", "ArchiwumKalvet_05_03_2026"}));
+    EXPECT_EQ(ui.teksty(), QStringList({"Archiwizacja zakończona !"}));
+    EXPECT_GT(dziennik.linie.size(), 5);
+    EXPECT_TRUE(dziennik.linie.join('\n').contains("NOTA")) << dziennik.linie.join('\n').toStdString();
+    EXPECT_EQ(dziennik.zdarzenia, QStringList({"pokaz", "linia", "ukryj"}));
+    EXPECT_EQ(zdarzenia, QStringList({"wyrejestruj", "zarejestruj", "WczytajListeNot"}));
+    EXPECT_TRUE(QFileInfo(plik).size() > 0);
+    EXPECT_EQ(QDir(baza.folder()).entryList({"*.tmp"}), QStringList());
+    EXPECT_EQ(OstatnieArchiwum(), QDate(2026, 3, 5));
+
+    // A change after the archive goes with the restore.
+    dodajNote(QStringLiteral("po archiwum"));
+    const QFileDevice::Permissions prawa = QFile::permissions(baza.plik());
+    ui.komunikaty.clear();
+    zdarzenia.clear();
+    const int liniiPrzed = dziennik.linie.size();
+    ui.odpowiedzi << kIdTak;
+    ui.plikiDialogow << plik;
+    archiwum().Dearchiwizuj();
+    EXPECT_EQ(ui.dialogiPlikow[1],
+              QStringList({"odczyt", " Otwórz plik - archiwum danych", "Plik archiwum|*.gbk_kv", "gbk_kv"}));
+    EXPECT_EQ(ui.teksty(), QStringList({kPytanie, "Dearchiwizacja zakończona !"}));
+    EXPECT_EQ(ui.komunikaty[0].flagi, kFlagiPytanieNie);
+    EXPECT_GT(dziennik.linie.size(), liniiPrzed + 5) << "the log keeps the earlier run's lines and adds the new ones";
+    EXPECT_EQ(zdarzenia, QStringList({"wyrejestruj", "zarejestruj", "WczytajListeNot"}));
+    EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
+    EXPECT_EQ(QFile::permissions(baza.plik()), prawa) << "the new file keeps the mode of the one it replaced";
+
+    FbZapytanie q(dm->IBTransaction1, "select count(*) from NOTA");
+    q.otworz();
+    ASSERT_TRUE(q.nastepny());
+    EXPECT_EQ(q.calkowita(0), 1) << "the connection is open again, on the restored data";
+    q.zamknij();
+    dm.reset();
+    const QString wynik = notyWBazie(baza.plik());
+    EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+1\\b"))) << wynik.toStdString();
+    EXPECT_TRUE(wynik.contains("Treść ąę archiwalna")) << wynik.toStdString();
+    EXPECT_FALSE(wynik.contains("po archiwum")) << wynik.toStdString();
+}
+
+TEST_F(Archiwum, RezygnacjaNicNieZmienia)
+{
+    otworzDm(baza.plik());
+    wypelnij(QStringLiteral("zostaje"));
+    struct Przypadek {
+        const char* nazwa;
+        bool odtworzenie;
+        QList<int> odpowiedzi;
+        int dialogow;
+    };
+    const Przypadek przypadki[] = {
+        {"save dialog cancelled", false, {}, 1},
+        {"No to the restore question", true, {kIdNie}, 0},
+        {"open dialog cancelled", true, {kIdTak}, 1},
+    };
+    for (const auto& p : przypadki) {
+        ui.komunikaty.clear();
+        ui.dialogiPlikow.clear();
+        ui.odpowiedzi = p.odpowiedzi;
+        if (p.odtworzenie)
+            archiwum().Dearchiwizuj();
+        else
+            archiwum().Archiwizuj();
+        EXPECT_EQ(ui.dialogiPlikow.size(), p.dialogow) << p.nazwa;
+        EXPECT_EQ(ui.komunikaty.size(), p.odtworzenie ? 1 : 0) << p.nazwa;
+        EXPECT_TRUE(dziennik.zdarzenia.isEmpty()) << p.nazwa;
+        EXPECT_TRUE(zdarzenia.isEmpty()) << p.nazwa;
+        EXPECT_TRUE(dm->IBDatabase1.otwarte()) << p.nazwa;
+    }
+    EXPECT_FALSE(OstatnieArchiwum().isValid());
+}
+
+TEST_F(Archiwum, PlikKtoryNieJestArchiwumZostawiaBazeIUsuwaPozostalosc)
+{
+    otworzDm(baza.plik());
+    wypelnij(QStringLiteral("bez zmian"));
+    // A leftover of an earlier failed restore, and a file that is no archive.
+    QFile stara(tymczasowa());
+    ASSERT_TRUE(stara.open(QIODevice::WriteOnly));
+    stara.write("stary plik po nieudanej dearchiwizacji");
+    stara.close();
+    const QString zly = baza.folder() + "/zly.gbk_kv";
+    QFile f(zly);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("to nie jest archiwum");
+    f.close();
+
+    ui.odpowiedzi << kIdTak;
+    ui.plikiDialogow << zly;
+    Bezpiecznie([&] { archiwum().Dearchiwizuj(); });
+    ASSERT_EQ(ui.teksty().size(), 3) << ui.teksty().join('\n').toStdString();
+    EXPECT_EQ(ui.teksty()[1], "Dearchiwizacja zakończona niepowodzeniem!");
+    EXPECT_EQ(ui.komunikaty[2].flagi, kFlagiBlad) << "the service's own error comes last";
+    EXPECT_EQ(dziennik.zdarzenia.first(), "pokaz");
+    EXPECT_EQ(dziennik.zdarzenia.last(), "ukryj");
+    EXPECT_TRUE(zdarzenia.isEmpty()) << "the connection was never closed";
+    EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
+    EXPECT_TRUE(dm->IBDatabase1.otwarte());
+    dm.reset();
+    const QString wynik = notyWBazie(baza.plik());
+    EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+1\\b")) && wynik.contains("bez zmian")) << wynik.toStdString();
+}
+
+TEST_F(Archiwum, NieudaneArchiwumNieNiszczyWczesniejszego)
+{
+    otworzDm(baza.plik());
+    const QString plik = roboczy.path() + "/ArchiwumKalvet.gbk_kv";
+    QFile wczesniejsze(plik);
+    ASSERT_TRUE(wczesniejsze.open(QIODevice::WriteOnly));
+    wczesniejsze.write("wcześniejsze archiwum");
+    wczesniejsze.close();
+    // The database is damaged between the choice and the run.
+    archiwumPo = [&] {
+        QFile f(baza.plik());
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write("zepsuta");
+    };
+    ui.plikiDialogow << plik;
+    Bezpiecznie([&] { archiwum().Archiwizuj(); });
+    ASSERT_EQ(ui.teksty().size(), 2) << ui.teksty().join('\n').toStdString();
+    EXPECT_EQ(ui.teksty()[0], "Archiwizacja zakończona !");
+    EXPECT_EQ(ui.komunikaty[1].flagi, kFlagiBlad) << "the service's error after the information";
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("wcześniejsze archiwum"));
+    EXPECT_EQ(QDir(roboczy.path()).entryList({"*.tmp"}), QStringList());
+    EXPECT_FALSE(OstatnieArchiwum().isValid()) << "a failed run is no archive";
+}
+
+TEST_F(Archiwum, ZgodnoscZGbak)
+{
+    otworzDm(baza.plik());
+    wypelnij(QStringLiteral("z gbak"));
+    // gbak's archive restores in the program...
+    const QString zGbak = baza.folder() + "/gbak.gbk_kv";
+    dm->zamknij();
+    ASSERT_TRUE(gbak({"-b", baza.plik(), zGbak}));
+    dm->otworz();
+    dodajNote(QStringLiteral("zniknie"));
+    ui.odpowiedzi << kIdTak;
+    ui.plikiDialogow << zGbak;
+    archiwum().Dearchiwizuj();
+    EXPECT_EQ(ui.teksty(), QStringList({kPytanie, "Dearchiwizacja zakończona !"}));
+
+    // ...and the program's archive restores with gbak.
+    const QString zKalvet = baza.folder() + "/kalvet.gbk_kv";
+    ui.plikiDialogow << zKalvet;
+    archiwum().Archiwizuj();
+    dm.reset();
+    const QString nowa = baza.folder() + "/z_gbak.fdb";
+    ASSERT_TRUE(gbak({"-c", zKalvet, nowa}));
+    const QString wynik = notyWBazie(nowa);
+    EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+1\\b")) && wynik.contains("z gbak")) << wynik.toStdString();
+}
+
+TEST_F(Archiwum, PrzezSerwerZPlikiemWFolderzeUzytkownika)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    {
+        // The server holds the file: the program's plain path goes through it.
+        FbPolaczenie inne;
+        inne.otworz(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+        otworzDm(baza.plik());
+    }
+    ASSERT_TRUE(TrasaPolaczenia(dm->IBDatabase1).przezSerwer);
+    wypelnij(QStringLiteral("przez serwer ł"));
+    // Enough rows for an archive of many blocks in both directions.
+    WykonajSql(*dm, "insert into NOTA (IDFIRMA, DATA, NUMER, IDKONTRAHENT, OBCIAZYLISMY, UZNALISMY, TRESC, "
+                    "MIESIAC, ROK) with recursive a(i) as (select 0 from rdb$database union all select i + 1 from a "
+                    "where i < 59) select x.IDFIRMA, 45356, 100 + p.i * 50 + b.i, x.IDKONTRAHENT, 1, 0, "
+                    "rpad('wiersz ' || (p.i * 50 + b.i), 240, ' ąęółśżźćń'), 3, 2024 from a p, a b, "
+                    "(select first 1 IDFIRMA, IDKONTRAHENT from NOTA) x where b.i < 50");
+    // A folder only this user may enter: the server's user cannot write it.
+    QTemporaryDir prywatny;
+    ::chmod(QFile::encodeName(prywatny.path()).constData(), 0700);
+    const QString plik = prywatny.path() + "/ArchiwumKalvet.gbk_kv";
+    ui.plikiDialogow << plik;
+    archiwum().Archiwizuj();
+    EXPECT_EQ(ui.teksty(), QStringList({"Archiwizacja zakończona !"}));
+    EXPECT_GT(QFileInfo(plik).size(), 500000);
+    EXPECT_FALSE(dziennik.linie.isEmpty());
+
+    dodajNote(QStringLiteral("po archiwum"));
+    ui.komunikaty.clear();
+    ui.odpowiedzi << kIdTak;
+    ui.plikiDialogow << plik;
+    const int liniiPrzed = dziennik.linie.size();
+    archiwum().Dearchiwizuj();
+    EXPECT_EQ(ui.teksty(), QStringList({kPytanie, "Dearchiwizacja zakończona !"}));
+    EXPECT_GT(dziennik.linie.size(), liniiPrzed + 5) << "the restore's verbose lines";
+    EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
+    dm.reset();
+    // The other workstations still reach the new file through the server.
+    const QString wynik = notyWBazie(baza.przezSerwer());
+    EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+3001\\b")) && wynik.contains("przez serwer ł"))
+        << wynik.left(300).toStdString();
+    EXPECT_TRUE(wynik.contains("wiersz 2999 ąęółśżźćń")) << wynik.left(300).toStdString();
+}
+
+TEST_F(Archiwum, ZamianaOdrzuconaGdyInneStanowiskoJestPolaczone)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    FbPolaczenie drugieStanowisko;
+    drugieStanowisko.otworz(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    otworzDm(baza.plik());
+    wypelnij(QStringLiteral("zostaje na miejscu"));
+    const QString plik = roboczy.path() + "/archiwum.gbk_kv";
+    ui.plikiDialogow << plik;
+    archiwum().Archiwizuj();
+    dodajNote(QStringLiteral("druga pozycja"));
+
+    ui.komunikaty.clear();
+    zdarzenia.clear();
+    ui.odpowiedzi << kIdTak;
+    ui.plikiDialogow << plik;
+    archiwum().Dearchiwizuj();
+    ASSERT_EQ(ui.teksty().size(), 3) << ui.teksty().join('\n').toStdString();
+    EXPECT_EQ(ui.teksty()[1], "Dearchiwizacja zakończona !");
+    EXPECT_TRUE(ui.teksty()[2].contains("inne stanowisko")) << ui.teksty()[2].toStdString();
+    EXPECT_EQ(ui.komunikaty[2].flagi, kFlagiBlad);
+    EXPECT_TRUE(zdarzenia.isEmpty()) << "the program's connection stayed open";
+    EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
+
+    const QString wynik = notyWBazie(baza.przezSerwer());
+    EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+2\\b")) && wynik.contains("druga pozycja"))
+        << wynik.toStdString();
+}
