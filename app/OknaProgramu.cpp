@@ -1,6 +1,8 @@
 #include "app/OknaProgramu.h"
 
 #include "announcements/Oprogram.h"
+#include "notes/EditNota.h"
+#include "notes/Filtr.h"
 #include "notes/Main.h"
 
 #include <QApplication>
@@ -61,4 +63,19 @@ int OknaProgramu::PytanieWyboru(const QString& opis, const QString& tytul, const
 QString OknaProgramu::WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc)
 {
     return QtUzytkownik::WybierzZListy(tytul, plik, szerokosc, wysokosc);
+}
+
+// Note entry and the note filter.
+bool OknaProgramu::EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja)
+{
+    if (!dm_)
+        return QtUzytkownik::EdytujPozycje(firma, tryb, podglad, pozycja);
+    return TfrmEditNota::EdytujPozycje(*dm_, firma, tryb, podglad, pozycja);
+}
+
+int OknaProgramu::EdytujFiltr(FiltrNot& filtr, int idFirmy)
+{
+    if (!dm_)
+        return QtUzytkownik::EdytujFiltr(filtr, idFirmy);
+    return TfrmFiltr::EdytujFiltr(*dm_, filtr, idFirmy);
 }

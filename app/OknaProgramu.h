@@ -18,6 +18,10 @@ public:
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
 
+    // Note entry and the note filter.
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
+    int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
+
 private:
     // The connection while the main window runs; the windows read through it.
     TDataModule1* dm_ = nullptr;

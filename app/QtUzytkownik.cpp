@@ -63,3 +63,14 @@ QString QtUzytkownik::WybierzZListy(const QString&, const QString&, int, int)
 {
     return {};
 }
+
+// Note entry and the note filter.
+bool QtUzytkownik::EdytujPozycje(const Firma&, int, bool, PozycjaNoty&)
+{
+    return false;
+}
+
+int QtUzytkownik::EdytujFiltr(FiltrNot&, int)
+{
+    return 0;
+}

@@ -15,4 +15,8 @@ public:
     int PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
+
+    // Note entry and the note filter.
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
+    int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
 };

@@ -36,6 +36,9 @@ public:
     int WybierzOdbiorce(int, bool) override { return 0; }
     int PytanieWyboru(const QString&, const QString&, const QString&, int) override { return 0; }
     QString WybierzZListy(const QString&, const QString&, int, int) override { return {}; }
+    // Note entry and the note filter.
+    bool EdytujPozycje(const Firma&, int, bool, PozycjaNoty&) override { return false; }
+    int EdytujFiltr(FiltrNot&, int) override { return 0; }
 };
 
 long szczytPamieciKb()

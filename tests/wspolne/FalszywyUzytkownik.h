@@ -2,11 +2,16 @@
 
 #include "DrukQt.h"
 #include "app/Uzytkownik.h"
+#include "data/Firma.h"
+#include "notes/FiltrNot.h"
+#include "notes/PozycjaNoty.h"
 
 #include <QList>
 #include <QPair>
 #include <QStringList>
 #include <QString>
+
+#include <functional>
 
 // The scripted seam: answers from a queue (OK or the flags' default button
 // when it runs dry) and a record of every message.
@@ -54,6 +59,20 @@ public:
         return odpowiedziListy.isEmpty() ? QString() : odpowiedziListy.takeFirst();
     }
 
+    // Note entry and the note filter: each scripted answer gets the values
+    // the dialog would show and says whether it was confirmed (or, for the
+    // filter, which button closed it); none left means "Anuluj".
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override
+    {
+        edycjePozycji << EdycjaPozycji{firma.IDFIRMA, tryb, podglad, pozycja};
+        return odpowiedziPozycji.isEmpty() ? false : odpowiedziPozycji.takeFirst()(pozycja);
+    }
+    int EdytujFiltr(FiltrNot& filtr, int idFirmy) override
+    {
+        edycjeFiltru << qMakePair(idFirmy, filtr);
+        return odpowiedziFiltru.isEmpty() ? 0 : odpowiedziFiltru.takeFirst()(filtr);
+    }
+
     QStringList teksty() const
     {
         QStringList t;
@@ -74,4 +93,14 @@ public:
     QList<QStringList> pytaniaWyboru;
     QStringList odpowiedziListy;
     QList<QStringList> listyWyboru;
+    // Note entry and the note filter.
+    struct EdycjaPozycji {
+        int idFirmy, tryb;
+        bool podglad;
+        PozycjaNoty pozycja;  // as the dialog received it
+    };
+    QList<std::function<bool(PozycjaNoty&)>> odpowiedziPozycji;
+    QList<EdycjaPozycji> edycjePozycji;
+    QList<std::function<int(FiltrNot&)>> odpowiedziFiltru;
+    QList<QPair<int, FiltrNot>> edycjeFiltru;
 };
