@@ -11,7 +11,7 @@
 
 namespace {
 const QString kParametrTresci = QStringLiteral("fraza");
-const QString kWierszTresci = QStringLiteral("      upper(nota.tresc) like :fraza and \r\n");
+const QString kWierszTresci = QStringLiteral("      upper(nota.tresc) like '%' || :fraza || '%' and \r\n");
 }  // namespace
 
 QString FiltrowanieNot::WarunkiFiltru(const FiltrNot& f)
@@ -45,8 +45,9 @@ void FiltrowanieNot::UstawParametrFiltru(FbZapytanie& q, const FiltrNot& filtr)
 {
     if (!q.maParametr(kParametrTresci))
         return;
-    // Any characters before and after; % and _ typed keep their meaning.
-    q.ustaw(kParametrTresci, FbWartosc::napis(u'%' + przytnij(filtr.Tresc).toUpper() + u'%'));
+    // The statement adds any characters before and after; % and _ typed
+    // keep their meaning.
+    q.ustaw(kParametrTresci, FbWartosc::napis(przytnij(filtr.Tresc).toUpper()));
 }
 
 void FiltrowanieNot::actFiltr()
