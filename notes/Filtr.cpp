@@ -109,8 +109,6 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     siatka->addWidget(rxceUznalismyDO, w++, 3);
     siatka->addWidget(etykieta(QStringLiteral("Treść (lub jej fragment)"), edtTresc), w, 0);
     siatka->addWidget(edtTresc, w++, 1, 1, 4);
-    kolejnoscTab({edtKontrahent, bbtnListaKontrahent, dedtDataOd, dedtDataDo, rxceObciazylismyOD, rxceObciazylismyDO,
-                 rxceUznalismyOD, rxceUznalismyDO, edtTresc});
 
     lblBladKwoty_ = new QLabel;
     lblBladKwoty_->setObjectName(QStringLiteral("lblBladKwoty"));
@@ -137,6 +135,9 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     uklad->addLayout(siatka);
     uklad->addWidget(lblBladKwoty_);
     uklad->addLayout(przyciski);
+    // The order of the table, now that every field is in the window.
+    kolejnoscTab({edtKontrahent, bbtnListaKontrahent, dedtDataOd, dedtDataDo, rxceObciazylismyOD, rxceObciazylismyDO,
+                 rxceUznalismyOD, rxceUznalismyDO, edtTresc});
 
     connect(bbtnListaKontrahent, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOdbiorcow(); }); });
     connect(edtKontrahent, &PoleTylkoZListy::klawisz, this, [this] { model_.klawiszWPoluOdbiorcy(); });

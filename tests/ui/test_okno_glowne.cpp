@@ -96,7 +96,9 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
     EXPECT_TRUE(okno.actZmianaFirmy->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isChecked());
-    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr, okno.Archiwizacja1})
+    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    for (QAction* a : {okno.actDrukuj, okno.Archiwizacja1})
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_TRUE(okno.Archiwizacja1->isVisible());
 
