@@ -78,6 +78,7 @@ TEST_F(EdycjaNotTest, KolejnaPozycjaSortujeSiePoPozycjachNoty)
     DodajNote(dm, firma, odbiorca, k5Marca2024, 5, 20000, 0, "B");
     DodajNote(dm, firma, drugi, k5Marca2024 + 1, 6, 30000, 0, "C");
     start();
+    OstatniaData() = QDate(2024, 1, 1);
     model.ustawBiezacy(1);
     ui.odpowiedziWyboru << 2;
     ui.odpowiedziPozycji << [](PozycjaNoty& p) {
@@ -95,7 +96,7 @@ TEST_F(EdycjaNotTest, KolejnaPozycjaSortujeSiePoPozycjachNoty)
     EXPECT_EQ(lista(), QStringList({"5/45356:A", "5/45356:B", "5/45356:nowa", "6/45357:C"}));
     EXPECT_EQ(model.biezacy(), 1) << "the row that was current stays current";
     EXPECT_EQ(model.lista().wiersz(2).IDKONTRAHENT, odbiorca);
-    // A position added as a further one does not move the date offered.
+    // Every position added takes the date offered next with it.
     EXPECT_EQ(OstatniaData(), QDate(2024, 3, 5));
 }
 
