@@ -4,6 +4,7 @@
 #include "app/WlaczPanel.h"
 #include "data/Firma.h"
 #include "notes/ModelEdycjiNoty.h"
+#include "notes/PoleDaty.h"
 #include "notes/PoleTylkoZListy.h"
 #include "notes/PozycjaNoty.h"
 #include "notes/TekstKwoty.h"
@@ -78,12 +79,8 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     bbtnListaKontrahent->setAccessibleDescription(QStringLiteral("Wybór odbiorcy z listy"));
     bbtnListaKontrahent->setAutoDefault(false);
 
-    dedtData = new QDateEdit(pnlPola_);
+    dedtData = new PoleDaty(pnlPola_);
     dedtData->setObjectName(QStringLiteral("dedtData"));
-    dedtData->setCalendarPopup(true);
-    dedtData->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // Day 0 of the stored dates is the earliest one.
-    dedtData->setMinimumDate(QDate(1899, 12, 30));
     dedtData->setDate(model_.data());
 
     rxceObciazylismy = poleKwoty(QStringLiteral("rxceObciazylismy"));

@@ -2,6 +2,7 @@
 
 #include "app/Komunikaty.h"
 #include "notes/ModelFiltru.h"
+#include "notes/PoleDaty.h"
 #include "notes/PoleTylkoZListy.h"
 #include "notes/TekstKwoty.h"
 
@@ -25,11 +26,8 @@ QLabel* etykieta(const QString& tekst, QWidget* pole)
 
 QDateEdit* poleDaty(const QString& nazwa, const QDate& data)
 {
-    auto* d = new QDateEdit;
+    auto* d = new PoleDaty;
     d->setObjectName(nazwa);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(QDate(1899, 12, 30));
     d->setDate(data);
     return d;
 }

@@ -71,6 +71,17 @@ void wpisz(QWidget* w, const QString& tekst)
     }
 }
 
+// The names of the controls Tab visits from the focused one.
+QStringList kolejnoscTab(int ile)
+{
+    QStringList w;
+    for (int i = 0; i < ile; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        w << QApplication::focusWidget()->objectName();
+    }
+    return w;
+}
+
 }  // namespace
 
 TEST_F(OknaNot, NowaNotaPropozycjaRegulaOkIEnter)
@@ -89,6 +100,10 @@ TEST_F(OknaNot, NowaNotaPropozycjaRegulaOkIEnter)
     EXPECT_EQ(okno.rxseNumer->value(), 4);
     EXPECT_EQ(okno.dedtData->date(), QDate(2024, 3, 5));
     EXPECT_EQ(okno.rxceObciazylismy->text(), "0,00");
+
+    // OK is still disabled, so Tab passes it by.
+    EXPECT_EQ(kolejnoscTab(9), QStringList({"edtKontrahent", "bbtnListaKontrahent", "dedtData", "rxceObciazylismy",
+                                            "rxceUznalismy", "bbtnListaOpisow", "memTresc", "bbtnAnuluj", "rxseNumer"}));
 
     okno.dedtData->setDate(QDate(2024, 4, 1));
     EXPECT_EQ(okno.rxseNumer->value(), 9);
@@ -188,6 +203,10 @@ TEST_F(OknaNot, FiltrWielkieLiteryIPrzyciski)
     EXPECT_EQ(okno.dedtDataOd->date(), QDate(2024, 1, 30));
     EXPECT_EQ(okno.rxceObciazylismyDO->text(), "999\u00A0999\u00A0999,00");
     EXPECT_EQ(okno.edtTresc->maxLength(), 250);
+
+    okno.edtKontrahent->setFocus();
+    EXPECT_EQ(kolejnoscTab(8), QStringList({"bbtnListaKontrahent", "dedtDataOd", "dedtDataDo", "rxceObciazylismyOD",
+                                            "rxceObciazylismyDO", "rxceUznalismyOD", "rxceUznalismyDO", "edtTresc"}));
 
     okno.edtTresc->setFocus();
     QTest::keyClicks(okno.edtTresc, "rabat");
