@@ -6,6 +6,8 @@
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "announcements/WyswietlKomunikat_Vok.h"
+#include "notes/EditNota.h"
+#include "notes/Filtr.h"
 #include "notes/Main.h"
 
 #include <QApplication>
@@ -78,4 +80,19 @@ void OknaProgramu::PokazKomunikat(const QString& plikKomunikatu)
 {
     TfrmWyswietlKomunikat okno(plikKomunikatu, QApplication::activeWindow());
     okno.exec();
+}
+
+// Note entry and the note filter.
+bool OknaProgramu::EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja)
+{
+    if (!dm_)
+        return QtUzytkownik::EdytujPozycje(firma, tryb, podglad, pozycja);
+    return TfrmEditNota::EdytujPozycje(*dm_, firma, tryb, podglad, pozycja);
+}
+
+int OknaProgramu::EdytujFiltr(FiltrNot& filtr, int idFirmy)
+{
+    if (!dm_)
+        return QtUzytkownik::EdytujFiltr(filtr, idFirmy);
+    return TfrmFiltr::EdytujFiltr(*dm_, filtr, idFirmy);
 }

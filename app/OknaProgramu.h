@@ -20,6 +20,9 @@ public:
 
     // Archive, announcements and help.
     void PokazKomunikat(const QString& plikKomunikatu) override;
+    // Note entry and the note filter.
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
+    int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
 
 private:
     // The connection while the main window runs; the windows read through it.

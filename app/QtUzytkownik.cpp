@@ -137,3 +137,14 @@ bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl)
                          : QUrl::fromLocalFile(sciezkaLubUrl);
     return QDesktopServices::openUrl(url);
 }
+
+// Note entry and the note filter.
+bool QtUzytkownik::EdytujPozycje(const Firma&, int, bool, PozycjaNoty&)
+{
+    return false;
+}
+
+int QtUzytkownik::EdytujFiltr(FiltrNot&, int)
+{
+    return 0;
+}

@@ -22,4 +22,7 @@ public:
     QString PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie) override;
     void PokazKomunikat(const QString& plikKomunikatu) override;
     bool OtworzDokument(const QString& sciezkaLubUrl) override;
+    // Note entry and the note filter.
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
+    int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
 };

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+struct Firma;
+struct FiltrNot;
+struct PozycjaNoty;
+
 // Everything the logic asks of the person at the screen goes through this
 // one seam: real windows in the program, a scripted fake in the tests.
 class Uzytkownik {
@@ -39,6 +43,15 @@ public:
     // Hands a file, folder or web address to the desktop's default
     // application; false when the desktop refused it.
     virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;
+
+    // Note entry and the note filter.
+    // The note position dialog (tryb 1: new note or change, 2: a further
+    // position of a note; podglad: read-only); true when confirmed, and
+    // then pozycja holds the values entered. firma numbers a new note.
+    virtual bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) = 0;
+    // The filter dialog over the recipients of idFirmy: 1 = OK (filtr holds
+    // the values entered), 2 = "Usuń filtr", 0 = cancelled.
+    virtual int EdytujFiltr(FiltrNot& filtr, int idFirmy) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

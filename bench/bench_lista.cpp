@@ -10,7 +10,10 @@
 #include "data/FbParametry.h"
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
+#include "notes/FiltrNot.h"
+#include "notes/FiltrowanieNot.h"
 #include "notes/ModelOknaGlownego.h"
+#include "notes/SumyListy.h"
 #include "notes/SqlListyNot.h"
 
 #include <QCoreApplication>
@@ -41,6 +44,9 @@ public:
     QString PlikDoOtwarcia(const QString&, const QString&, const QString&) override { return {}; }
     void PokazKomunikat(const QString&) override {}
     bool OtworzDokument(const QString&) override { return false; }
+    // Note entry and the note filter.
+    bool EdytujPozycje(const Firma&, int, bool, PozycjaNoty&) override { return false; }
+    int EdytujFiltr(FiltrNot&, int) override { return 0; }
 };
 
 long szczytPamieciKb()
@@ -172,5 +178,21 @@ int main(int argc, char** argv)
                 static_cast<double>(l.pamiec()) / static_cast<double>(bajty));
     std::printf("szczyt pamieci procesu: %ld kB (przed pomiarami %ld kB)\n", szczytPamieciKb(), pamiecPrzed);
     std::printf("lista ratio %.3f\n", lista / gola);
+
+    // The status bar's sums, once per read, and a read through the filter
+    // with its text condition.
+    t.restart();
+    const SumyListy sumy = SumyListy::policz(l);
+    std::printf("SumyListy: %.2f ms dla %d wierszy\n", static_cast<double>(t.nsecsElapsed()) / 1e6, sumy.liczba);
+    FiltrNot filtr = FiltrNot::domyslny(QDate(2000, 1, 1));
+    filtr.DataOd = QDate(1899, 12, 30);
+    filtr.DataDo = QDate(9999, 12, 31);
+    filtr.Tresc = QStringLiteral("A");
+    filtrNot() = filtr;
+    SqlListyNot() = FiltrowanieNot::SqlFiltrowany(filtr);
+    t.restart();
+    model.WczytajListeNot();
+    std::printf("WczytajListeNot z filtrem treści: %.1f ms, wierszy %d\n", static_cast<double>(t.nsecsElapsed()) / 1e6,
+                model.lista().liczba());
     return 0;
 }

@@ -6,8 +6,12 @@
 #include "archive/DziennikMemo.h"
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
+#include "notes/EdycjaNot.h"
+#include "notes/FiltrowanieNot.h"
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
+#include "notes/PrzesuwaniePozycji.h"
+#include "notes/SumyListy.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,14 +60,22 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     mnuWyjscie = akcja(QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
 
     // The work behind these comes with the windows still to be built.
-    for (QAction* a : {actDodaj, actPopraw, actPokaz, actKasuj, actDrukuj, actUp, actDown, actFiltr, actRejestrNot,
-                       mnuOdbiorcy})
+    for (QAction* a : {actDrukuj, actRejestrNot, mnuOdbiorcy})
         a->setProperty("niegotowa", true);
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
     connect(mnuWierszPodwojny, &QAction::triggered, this,
             [this](bool zaznaczony) { model_->UstawWierszPodwojny(zaznaczony); });
     connect(mnuWyjscie, &QAction::triggered, this, &QWidget::close);
+    // Note entry, reordering and the filter.
+    connect(actDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actDodaj(); }); });
+    connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actPopraw(); }); });
+    connect(actPokaz, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actPokaz(); }); });
+    connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actKasuj(); }); });
+    connect(actUp, &QAction::triggered, this, [this] { Bezpiecznie([this] { PrzesuwaniePozycji(*model_).actUp(); }); });
+    connect(actDown, &QAction::triggered, this,
+            [this] { Bezpiecznie([this] { PrzesuwaniePozycji(*model_).actDown(); }); });
+    connect(actFiltr, &QAction::triggered, this, [this] { Bezpiecznie([this] { FiltrowanieNot(*model_).actFiltr(); }); });
 
     modelListy_ = new ModelListyNot(*model_, this);
     dbgNota_ = new QTableView;
@@ -148,6 +160,12 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     panelFirmy_->setObjectName(QStringLiteral("panelFirmy"));
     statusBar()->addWidget(panelFiltru_);
     statusBar()->addWidget(panelFirmy_, 1);
+    // The count and the sums of the listed positions, at the right.
+    auto* panelSum = new QLabel(SumyListy{}.tekst());
+    panelSum->setObjectName(QStringLiteral("panelSum"));
+    statusBar()->addPermanentWidget(panelSum);
+    connect(model_.get(), &ModelOknaGlownego::listaWczytana, panelSum,
+            [this, panelSum] { panelSum->setText(SumyListy::policz(model_->lista()).tekst()); });
 
     zbudujMenu();
     zbudujArchiwumIPomoc();

@@ -8,6 +8,8 @@
 #include "data/Kwerendy.h"
 #include "data/Numeracja.h"
 #include "data/Tekst.h"
+#include "notes/FiltrNot.h"
+#include "notes/FiltrowanieNot.h"
 #include "notes/SqlListyNot.h"
 
 ModelOknaGlownego::ModelOknaGlownego(TDataModule1& dm, QObject* rodzic)
@@ -60,6 +62,7 @@ void ModelOknaGlownego::otworzListe()
     try {
         ibqNota_.ustawSql(SqlListyNot());
         ibqNota_.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(AktualnaFirma.IDFIRMA));
+        FiltrowanieNot::UstawParametrFiltru(ibqNota_, filtrNot());
         ibqNota_.otworz();
         lista_.wczytaj(ibqNota_);
         ibqNota_.zamknij();

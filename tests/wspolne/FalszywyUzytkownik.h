@@ -2,6 +2,9 @@
 
 #include "DrukQt.h"
 #include "app/Uzytkownik.h"
+#include "data/Firma.h"
+#include "notes/FiltrNot.h"
+#include "notes/PozycjaNoty.h"
 
 #include <QList>
 #include <QPair>
@@ -79,6 +82,19 @@ public:
         otwarteDokumenty << sciezkaLubUrl;
         return true;
     }
+    // Note entry and the note filter: each scripted answer gets the values
+    // the dialog would show and says whether it was confirmed (or, for the
+    // filter, which button closed it); none left means "Anuluj".
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override
+    {
+        edycjePozycji << EdycjaPozycji{firma.IDFIRMA, tryb, podglad, pozycja};
+        return odpowiedziPozycji.isEmpty() ? false : odpowiedziPozycji.takeFirst()(pozycja);
+    }
+    int EdytujFiltr(FiltrNot& filtr, int idFirmy) override
+    {
+        edycjeFiltru << qMakePair(idFirmy, filtr);
+        return odpowiedziFiltru.isEmpty() ? 0 : odpowiedziFiltru.takeFirst()(filtr);
+    }
 
     QStringList teksty() const
     {
@@ -106,4 +122,14 @@ public:
     QStringList pokazaneKomunikaty;
     std::function<void(const QString&)> przyPokazaniuKomunikatu;
     QStringList otwarteDokumenty;
+    // Note entry and the note filter.
+    struct EdycjaPozycji {
+        int idFirmy, tryb;
+        bool podglad;
+        PozycjaNoty pozycja;  // as the dialog received it
+    };
+    QList<std::function<bool(PozycjaNoty&)>> odpowiedziPozycji;
+    QList<EdycjaPozycji> edycjePozycji;
+    QList<std::function<int(FiltrNot&)>> odpowiedziFiltru;
+    QList<QPair<int, FiltrNot>> edycjeFiltru;
 };

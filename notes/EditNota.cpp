@@ -1,0 +1,217 @@
+#include "notes/EditNota.h"
+
+#include "app/Komunikaty.h"
+#include "app/WlaczPanel.h"
+#include "data/Firma.h"
+#include "notes/ModelEdycjiNoty.h"
+#include "notes/PoleDaty.h"
+#include "notes/PoleTylkoZListy.h"
+#include "notes/PozycjaNoty.h"
+#include "notes/TekstKwoty.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+
+QLabel* etykieta(const QString& tekst, QWidget* pole)
+{
+    auto* l = new QLabel(tekst);
+    l->setBuddy(pole);
+    pole->setAccessibleName(tekst);
+    return l;
+}
+
+QLineEdit* poleKwoty(const QString& nazwa)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(nazwa);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the whole range with its separators and sign.
+    e->setMaxLength(32);
+    e->setMinimumWidth(170);
+    return e;
+}
+
+void kolejnoscTab(std::initializer_list<QWidget*> pola)
+{
+    QWidget* poprzednie = nullptr;
+    for (QWidget* w : pola) {
+        if (poprzednie)
+            QWidget::setTabOrder(poprzednie, w);
+        poprzednie = w;
+    }
+}
+
+}  // namespace
+
+TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(rodzic), model_(model)
+{
+    setObjectName(QStringLiteral("frmEditNota"));
+    setWindowTitle(model_.tytul());
+
+    pnlPola_ = new QWidget;
+    pnlPola_->setObjectName(QStringLiteral("pnlPola"));
+    auto* siatka = new QGridLayout(pnlPola_);
+
+    rxseNumer = new QSpinBox(pnlPola_);
+    rxseNumer->setObjectName(QStringLiteral("rxseNumer"));
+    rxseNumer->setRange(1, INT_MAX);
+    rxseNumer->setValue(qMax(1, model_.numer()));
+    rxseNumer->setMinimumWidth(110);
+
+    edtKontrahent = new PoleTylkoZListy(pnlPola_);
+    edtKontrahent->setObjectName(QStringLiteral("edtKontrahent"));
+    edtKontrahent->setText(model_.nazwaOdbiorcy());
+    edtKontrahent->setMinimumWidth(340);
+    bbtnListaKontrahent = new QPushButton(QStringLiteral("Lista"), pnlPola_);
+    bbtnListaKontrahent->setObjectName(QStringLiteral("bbtnListaKontrahent"));
+    bbtnListaKontrahent->setAccessibleName(QStringLiteral("Lista"));
+    bbtnListaKontrahent->setAccessibleDescription(QStringLiteral("Wybór odbiorcy z listy"));
+    bbtnListaKontrahent->setAutoDefault(false);
+
+    dedtData = new PoleDaty(pnlPola_);
+    dedtData->setObjectName(QStringLiteral("dedtData"));
+    dedtData->setDate(model_.data());
+
+    rxceObciazylismy = poleKwoty(QStringLiteral("rxceObciazylismy"));
+    rxceObciazylismy->setText(model_.tekstObciazylismy());
+    rxceUznalismy = poleKwoty(QStringLiteral("rxceUznalismy"));
+    rxceUznalismy->setText(model_.tekstUznalismy());
+
+    bbtnListaOpisow = new QPushButton(QStringLiteral("Lista"), pnlPola_);
+    bbtnListaOpisow->setObjectName(QStringLiteral("bbtnListaOpisow"));
+    bbtnListaOpisow->setAccessibleName(QStringLiteral("Lista"));
+    bbtnListaOpisow->setAccessibleDescription(QStringLiteral("Wybór treści noty z listy opisów"));
+    bbtnListaOpisow->setAutoDefault(false);
+
+    memTresc = new QPlainTextEdit(pnlPola_);
+    memTresc->setObjectName(QStringLiteral("memTresc"));
+    memTresc->setTabChangesFocus(true);
+    memTresc->setPlainText(model_.tresc());
+    memTresc->setMinimumHeight(90);
+
+    int w = 0;
+    siatka->addWidget(etykieta(QStringLiteral("Numer noty"), rxseNumer), w, 0);
+    siatka->addWidget(rxseNumer, w++, 1, Qt::AlignLeft);
+    siatka->addWidget(etykieta(QStringLiteral("Odbiorca"), edtKontrahent), w, 0);
+    siatka->addWidget(edtKontrahent, w, 1);
+    siatka->addWidget(bbtnListaKontrahent, w++, 2);
+    siatka->addWidget(etykieta(QStringLiteral("Data"), dedtData), w, 0);
+    siatka->addWidget(dedtData, w++, 1, Qt::AlignLeft);
+    siatka->addWidget(etykieta(QStringLiteral("Obciążyliśmy"), rxceObciazylismy), w, 0);
+    siatka->addWidget(rxceObciazylismy, w++, 1, Qt::AlignLeft);
+    siatka->addWidget(etykieta(QStringLiteral("Uznaliśmy"), rxceUznalismy), w, 0);
+    siatka->addWidget(rxceUznalismy, w++, 1, Qt::AlignLeft);
+    siatka->addWidget(etykieta(QStringLiteral("Treść noty"), memTresc), w, 0, Qt::AlignTop);
+    siatka->addWidget(memTresc, w, 1);
+    siatka->addWidget(bbtnListaOpisow, w++, 2, Qt::AlignTop);
+    siatka->setColumnStretch(1, 1);
+    // The labels were added after their fields: they must not take part
+    // in the tab order, which follows the field order above.
+    kolejnoscTab({rxseNumer, edtKontrahent, bbtnListaKontrahent, dedtData, rxceObciazylismy, rxceUznalismy,
+                 bbtnListaOpisow, memTresc});
+
+    lblBladKwoty_ = new QLabel;
+    lblBladKwoty_->setObjectName(QStringLiteral("lblBladKwoty"));
+    lblBladKwoty_->setWordWrap(true);
+    lblBladKwoty_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblBladKwoty_->hide();
+
+    bbtnOK = new QPushButton(QStringLiteral("OK"));
+    bbtnOK->setObjectName(QStringLiteral("bbtnOK"));
+    bbtnOK->setDefault(true);
+    bbtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
+    bbtnAnuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
+    bbtnAnuluj->setAutoDefault(false);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(bbtnOK);
+    przyciski->addWidget(bbtnAnuluj);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(pnlPola_);
+    uklad->addWidget(lblBladKwoty_);
+    uklad->addLayout(przyciski);
+
+    if (model_.numerIDataTylkoDoOdczytu()) {
+        rxseNumer->setReadOnly(true);
+        dedtData->setReadOnly(true);
+    }
+    bbtnListaKontrahent->setVisible(model_.listaOdbiorcowWidoczna());
+    if (model_.podglad())
+        WlaczPanel(pnlPola_, false);
+
+    connect(rxseNumer, &QSpinBox::valueChanged, this, [this](int v) { model_.ustawNumer(v); });
+    connect(dedtData, &QDateEdit::dateChanged, this, [this](const QDate& d) { Bezpiecznie([&] { model_.ustawDate(d); }); });
+    connect(&model_, &ModelEdycjiNoty::numerZmieniony, this, [this](int n) { rxseNumer->setValue(n); });
+    connect(rxceObciazylismy, &QLineEdit::textEdited, this, [this](const QString& t) { model_.ustawObciazylismy(t); });
+    connect(rxceUznalismy, &QLineEdit::textEdited, this, [this](const QString& t) { model_.ustawUznalismy(t); });
+    // A readable amount is shown again in the list's form when left.
+    for (QLineEdit* pole : {rxceObciazylismy, rxceUznalismy}) {
+        connect(pole, &QLineEdit::editingFinished, this, [pole] {
+            int64_t v = 0;
+            if (CzytajKwote(pole->text(), v))
+                pole->setText(KwotaPola(v));
+        });
+    }
+    connect(bbtnListaKontrahent, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOdbiorcow(); }); });
+    connect(edtKontrahent, &PoleTylkoZListy::klawisz, this, [this] { model_.klawiszWPoluOdbiorcy(); });
+    connect(&model_, &ModelEdycjiNoty::odbiorcaZmieniony, edtKontrahent, &QLineEdit::setText);
+    connect(bbtnListaOpisow, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOpisow(); }); });
+    connect(memTresc, &QPlainTextEdit::textChanged, this, [this] { model_.ustawTresc(memTresc->toPlainText()); });
+    connect(&model_, &ModelEdycjiNoty::trescZmieniona, this, [this](const QString& t) {
+        if (memTresc->toPlainText() == t)
+            return;
+        memTresc->setPlainText(t);
+        memTresc->moveCursor(QTextCursor::End);
+    });
+    connect(&model_, &ModelEdycjiNoty::stanZmieniony, this, &TfrmEditNota::pokazStan);
+    connect(bbtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    pokazStan();
+}
+
+void TfrmEditNota::pokazStan()
+{
+    bbtnOK->setEnabled(model_.okWlaczony() || model_.podglad());
+    const QString blad = model_.bladKwoty();
+    lblBladKwoty_->setText(blad);
+    lblBladKwoty_->setVisible(!blad.isEmpty());
+}
+
+void TfrmEditNota::showEvent(QShowEvent* zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    if (model_.fokusNaObciazylismy() && rxceObciazylismy->isEnabled()) {
+        rxceObciazylismy->setFocus();
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{rxseNumer, edtKontrahent, bbtnListaKontrahent, dedtData,
+                                                       rxceObciazylismy, rxceUznalismy, bbtnListaOpisow, memTresc,
+                                                       bbtnOK, bbtnAnuluj}) {
+        if (w->isEnabled() && w->isVisible()) {
+            w->setFocus();
+            return;
+        }
+    }
+}
+
+bool TfrmEditNota::EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja)
+{
+    ModelEdycjiNoty model(dm, firma, tryb, podglad, pozycja);
+    TfrmEditNota okno(model);
+    const bool potwierdzone = okno.exec() == QDialog::Accepted;
+    if (potwierdzone && !podglad)
+        pozycja = model.wynik();
+    return potwierdzone && !podglad;
+}

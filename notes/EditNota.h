@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+class ModelEdycjiNoty;
+class PoleTylkoZListy;
+class TDataModule1;
+struct Firma;
+struct PozycjaNoty;
+
+// The note position dialog: binds its fields to ModelEdycjiNoty.
+class TfrmEditNota : public QDialog {
+    Q_OBJECT
+public:
+    TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic = nullptr);
+
+    // Opens the dialog for one call; true when confirmed outside view mode,
+    // and then pozycja holds the values entered.
+    static bool EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja);
+
+    QSpinBox* rxseNumer;
+    PoleTylkoZListy* edtKontrahent;
+    QPushButton* bbtnListaKontrahent;
+    QDateEdit* dedtData;
+    QLineEdit* rxceObciazylismy;
+    QLineEdit* rxceUznalismy;
+    QPushButton* bbtnListaOpisow;
+    QPlainTextEdit* memTresc;
+    QPushButton* bbtnOK;
+    QPushButton* bbtnAnuluj;
+
+protected:
+    void showEvent(QShowEvent* zdarzenie) override;
+
+private:
+    void pokazStan();
+
+    ModelEdycjiNoty& model_;
+    QWidget* pnlPola_;
+    QLabel* lblBladKwoty_;
+};

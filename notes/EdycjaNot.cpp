@@ -1,0 +1,128 @@
+#include "notes/EdycjaNot.h"
+
+#include "app/Komunikaty.h"
+#include "app/Uzytkownik.h"
+#include "data/DataDnia.h"
+#include "data/FbZapytanie.h"
+#include "data/Numeracja.h"
+#include "notes/FiltrNot.h"
+#include "notes/InstrukcjeNoty.h"
+#include "notes/ModelOknaGlownego.h"
+#include "notes/PozycjaNoty.h"
+
+PozycjaNoty EdycjaNot::biezacaPozycja() const
+{
+    PozycjaNoty p;
+    const int r = model_.biezacy();
+    if (r < 0)
+        return p;
+    const ListaNot::Wiersz& w = model_.lista().wiersz(r);
+    p.Numer = w.NUMER;
+    p.Data = DataZDniaBazy(w.DATA);
+    p.IDKontrahent = w.IDKONTRAHENT;
+    p.Obciazylismy = w.OBCIAZYLISMY;
+    p.Uznalismy = w.UZNALISMY;
+    p.Tresc = model_.lista().TRESC(r);
+    return p;
+}
+
+void EdycjaNot::actDodaj()
+{
+    int odpowiedz = 1;
+    PozycjaNoty p;
+    if (model_.lista().liczba() > 0) {
+        // The current row is read before any dialog: the event may re-read
+        // the list while one is open.
+        const PozycjaNoty biezaca = biezacaPozycja();
+        odpowiedz = uzytkownik().PytanieWyboru(
+            QStringLiteral("Utworzyć:"), QStringLiteral("Dodawanie nowej noty lub pozycji"),
+            QStringLiteral("Nową notę#Kolejną pozycję noty nr ")
+                + FormatujNumer(model_.AktualnaFirma.SYSTEMNUMERACJI, biezaca.Numer, biezaca.Data),
+            14);
+        if (odpowiedz == 2) {
+            p.Numer = biezaca.Numer;
+            p.Data = biezaca.Data;
+            p.IDKontrahent = biezaca.IDKontrahent;
+        }
+    }
+    if (odpowiedz == 1)
+        p.Data = OstatniaData();
+    else if (odpowiedz != 2)
+        return;
+    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p))
+        return;
+
+    FbTransakcja& t = model_.ibtNota();
+    t.start();
+    FbZapytanie q(t, SqlInsertNoty());
+    q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
+    UstawParametryPozycji(q, p);
+    OstatniaData() = p.Data;
+    const int pozycja = model_.IDNOTABiezacej() > 0 ? model_.ZapamietajPozycje() : -1;
+    try {
+        q.wykonaj();
+        t.zatwierdz();
+    } catch (...) {
+        // A failed insert leaves nothing behind and the list as it was.
+        t.wycofaj();
+        throw;
+    }
+    model_.WczytajListeNot();
+    if (pozycja >= 0)
+        model_.WrocDoPozycji(pozycja);
+    model_.UstawAkcje();
+}
+
+void EdycjaNot::actPopraw()
+{
+    if (model_.biezacy() < 0)
+        return;
+    const int idNoty = model_.IDNOTABiezacej();
+    PozycjaNoty p = biezacaPozycja();
+    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p))
+        return;
+    const int pozycja = model_.ZapamietajPozycje();
+    try {
+        model_.ZapiszPozycje(idNoty, p.Numer, DzienBazy(p.Data), p.IDKontrahent, p.Obciazylismy, p.Uznalismy,
+                             p.Tresc);
+    } catch (...) {
+        if (model_.ibtNota().aktywna())
+            model_.ibtNota().wycofaj();
+        throw;
+    }
+    model_.UstawAkcje();
+    model_.WrocDoPozycji(pozycja);
+}
+
+void EdycjaNot::actPokaz()
+{
+    if (model_.biezacy() < 0)
+        return;
+    PozycjaNoty p = biezacaPozycja();
+    uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, true, p);
+}
+
+void EdycjaNot::actKasuj()
+{
+    if (model_.biezacy() < 0)
+        return;
+    const int idNoty = model_.IDNOTABiezacej();
+    if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczoną pozycję ?")) == kIdTak) {
+        const int pozycja = model_.ZapamietajPozycje();
+        FbTransakcja& t = model_.ibtNota();
+        try {
+            t.start();
+            FbZapytanie q(t, SqlDeleteNoty());
+            q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(idNoty));
+            q.wykonaj();
+            t.zatwierdz();
+        } catch (const std::exception&) {
+            if (t.aktywna())
+                t.wycofaj();
+            PokazBlad(QStringLiteral("Ta pozycja noty nie może być usunięta !"));
+        }
+        model_.WczytajListeNot();
+        model_.WrocDoPozycji(pozycja);
+    }
+    model_.UstawAkcje();
+}

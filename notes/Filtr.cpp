@@ -1,0 +1,178 @@
+#include "notes/Filtr.h"
+
+#include "app/Komunikaty.h"
+#include "notes/ModelFiltru.h"
+#include "notes/PoleDaty.h"
+#include "notes/PoleTylkoZListy.h"
+#include "notes/TekstKwoty.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* etykieta(const QString& tekst, QWidget* pole)
+{
+    auto* l = new QLabel(tekst);
+    l->setBuddy(pole);
+    pole->setAccessibleName(tekst);
+    return l;
+}
+
+QDateEdit* poleDaty(const QString& nazwa, const QDate& data)
+{
+    auto* d = new PoleDaty;
+    d->setObjectName(nazwa);
+    d->setDate(data);
+    return d;
+}
+
+void kolejnoscTab(std::initializer_list<QWidget*> pola)
+{
+    QWidget* poprzednie = nullptr;
+    for (QWidget* w : pola) {
+        if (poprzednie)
+            QWidget::setTabOrder(poprzednie, w);
+        poprzednie = w;
+    }
+}
+
+}  // namespace
+
+TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), model_(model)
+{
+    setObjectName(QStringLiteral("frmFiltr"));
+    setWindowTitle(QStringLiteral(" Filtrowanie not księgowych"));
+
+    edtKontrahent = new PoleTylkoZListy;
+    edtKontrahent->setObjectName(QStringLiteral("edtKontrahent"));
+    edtKontrahent->setText(model_.nazwaOdbiorcy());
+    edtKontrahent->setMinimumWidth(340);
+    bbtnListaKontrahent = new QPushButton(QStringLiteral("Lista"));
+    bbtnListaKontrahent->setObjectName(QStringLiteral("bbtnListaKontrahent"));
+    bbtnListaKontrahent->setAccessibleName(QStringLiteral("Lista"));
+    bbtnListaKontrahent->setAccessibleDescription(QStringLiteral("Wybór odbiorcy z listy"));
+    bbtnListaKontrahent->setAutoDefault(false);
+    dedtDataOd = poleDaty(QStringLiteral("dedtDataOd"), model_.dataOd());
+    dedtDataDo = poleDaty(QStringLiteral("dedtDataDo"), model_.dataDo());
+
+    QLineEdit* kwoty[ModelFiltru::LiczbaPol];
+    const char* const nazwy[] = {"rxceObciazylismyOD", "rxceObciazylismyDO", "rxceUznalismyOD", "rxceUznalismyDO"};
+    for (int p = 0; p < ModelFiltru::LiczbaPol; ++p) {
+        kwoty[p] = new QLineEdit;
+        kwoty[p]->setObjectName(QString::fromLatin1(nazwy[p]));
+        kwoty[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        kwoty[p]->setMaxLength(32);
+        kwoty[p]->setMinimumWidth(170);
+        kwoty[p]->setText(model_.tekstKwoty(p));
+        QLineEdit* pole = kwoty[p];
+        connect(pole, &QLineEdit::textEdited, this, [this, p](const QString& t) { model_.ustawKwote(p, t); });
+        connect(pole, &QLineEdit::editingFinished, this, [pole] {
+            int64_t v = 0;
+            if (CzytajKwote(pole->text(), v))
+                pole->setText(KwotaPola(v));
+        });
+    }
+    rxceObciazylismyOD = kwoty[ModelFiltru::ObciazylismyOd];
+    rxceObciazylismyDO = kwoty[ModelFiltru::ObciazylismyDo];
+    rxceUznalismyOD = kwoty[ModelFiltru::UznalismyOd];
+    rxceUznalismyDO = kwoty[ModelFiltru::UznalismyDo];
+
+    edtTresc = new QLineEdit;
+    edtTresc->setObjectName(QStringLiteral("edtTresc"));
+    edtTresc->setMaxLength(ModelFiltru::kMaxTresci);
+    edtTresc->setText(model_.tresc());
+
+    auto* siatka = new QGridLayout;
+    int w = 0;
+    siatka->addWidget(etykieta(QStringLiteral("Odbiorca"), edtKontrahent), w, 0);
+    siatka->addWidget(edtKontrahent, w, 1, 1, 3);
+    siatka->addWidget(bbtnListaKontrahent, w++, 4);
+    siatka->addWidget(etykieta(QStringLiteral("Data OD"), dedtDataOd), w, 0);
+    siatka->addWidget(dedtDataOd, w, 1, Qt::AlignLeft);
+    siatka->addWidget(etykieta(QStringLiteral("Data DO"), dedtDataDo), w, 2);
+    siatka->addWidget(dedtDataDo, w++, 3, Qt::AlignLeft);
+    siatka->addWidget(etykieta(QStringLiteral("Obciążyliśmy OD"), rxceObciazylismyOD), w, 0);
+    siatka->addWidget(rxceObciazylismyOD, w, 1);
+    siatka->addWidget(etykieta(QStringLiteral("Obciążyliśmy DO"), rxceObciazylismyDO), w, 2);
+    siatka->addWidget(rxceObciazylismyDO, w++, 3);
+    siatka->addWidget(etykieta(QStringLiteral("Uznaliśmy OD"), rxceUznalismyOD), w, 0);
+    siatka->addWidget(rxceUznalismyOD, w, 1);
+    siatka->addWidget(etykieta(QStringLiteral("Uznaliśmy DO"), rxceUznalismyDO), w, 2);
+    siatka->addWidget(rxceUznalismyDO, w++, 3);
+    siatka->addWidget(etykieta(QStringLiteral("Treść (lub jej fragment)"), edtTresc), w, 0);
+    siatka->addWidget(edtTresc, w++, 1, 1, 4);
+
+    lblBladKwoty_ = new QLabel;
+    lblBladKwoty_->setObjectName(QStringLiteral("lblBladKwoty"));
+    lblBladKwoty_->setWordWrap(true);
+    lblBladKwoty_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblBladKwoty_->hide();
+
+    bbtnOK = new QPushButton(QStringLiteral("OK"));
+    bbtnOK->setObjectName(QStringLiteral("bbtnOK"));
+    bbtnOK->setDefault(true);
+    bbtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
+    bbtnAnuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
+    bbtnAnuluj->setAutoDefault(false);
+    bbtnUsunFiltr = new QPushButton(QStringLiteral("Usuń filtr"));
+    bbtnUsunFiltr->setObjectName(QStringLiteral("bbtnUsunFiltr"));
+    bbtnUsunFiltr->setAutoDefault(false);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(bbtnUsunFiltr);
+    przyciski->addStretch(1);
+    przyciski->addWidget(bbtnOK);
+    przyciski->addWidget(bbtnAnuluj);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(siatka);
+    uklad->addWidget(lblBladKwoty_);
+    uklad->addLayout(przyciski);
+    // The order of the table, now that every field is in the window.
+    kolejnoscTab({edtKontrahent, bbtnListaKontrahent, dedtDataOd, dedtDataDo, rxceObciazylismyOD, rxceObciazylismyDO,
+                 rxceUznalismyOD, rxceUznalismyDO, edtTresc});
+
+    connect(bbtnListaKontrahent, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOdbiorcow(); }); });
+    connect(edtKontrahent, &PoleTylkoZListy::klawisz, this, [this] { model_.klawiszWPoluOdbiorcy(); });
+    connect(&model_, &ModelFiltru::odbiorcaZmieniony, edtKontrahent, &QLineEdit::setText);
+    connect(dedtDataOd, &QDateEdit::dateChanged, this, [this](const QDate& d) { model_.ustawDataOd(d); });
+    connect(dedtDataDo, &QDateEdit::dateChanged, this, [this](const QDate& d) { model_.ustawDataDo(d); });
+    // Upper case as it is typed, the cursor where it was.
+    connect(edtTresc, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString wielkie = ModelFiltru::TrescFiltru(t);
+        if (wielkie != t) {
+            const int kursor = edtTresc->cursorPosition();
+            edtTresc->setText(wielkie);
+            edtTresc->setCursorPosition(qMin(kursor, static_cast<int>(wielkie.size())));
+        }
+        model_.ustawTresc(wielkie);
+    });
+    connect(&model_, &ModelFiltru::stanZmieniony, this, &TfrmFiltr::pokazStan);
+    connect(bbtnOK, &QPushButton::clicked, this, [this] { done(1); });
+    connect(bbtnAnuluj, &QPushButton::clicked, this, [this] { done(0); });
+    connect(bbtnUsunFiltr, &QPushButton::clicked, this, [this] { done(2); });
+    pokazStan();
+}
+
+void TfrmFiltr::pokazStan()
+{
+    bbtnOK->setEnabled(model_.okWlaczony());
+    const QString blad = model_.bladKwoty();
+    lblBladKwoty_->setText(blad);
+    lblBladKwoty_->setVisible(!blad.isEmpty());
+}
+
+int TfrmFiltr::EdytujFiltr(TDataModule1& dm, FiltrNot& filtr, int idFirmy)
+{
+    ModelFiltru model(dm, filtr, idFirmy);
+    TfrmFiltr okno(model);
+    const int wynik = okno.exec();
+    if (wynik == 1)
+        filtr = model.wynik();
+    return wynik == 1 || wynik == 2 ? wynik : 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/Firma.h"
+#include "notes/PozycjaNoty.h"
+
+#include <QObject>
+#include <QString>
+
+class TDataModule1;
+
+// The rules of the note position dialog: the number that follows the date
+// of a new note, the OK rule, the two "Lista" buttons, the amounts read
+// exactly from what the user types, and what view mode and a further
+// position of a note leave editable.
+class ModelEdycjiNoty : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxTresci = 200;
+
+    ModelEdycjiNoty(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, const PozycjaNoty& pozycja,
+                    QObject* rodzic = nullptr);
+
+    QString tytul() const;
+    bool podglad() const { return podglad_; }
+    // A further position keeps the number, the date and the recipient.
+    bool numerIDataTylkoDoOdczytu() const { return tryb_ == 2; }
+    bool listaOdbiorcowWidoczna() const { return tryb_ != 2; }
+    // The amount "Obciążyliśmy" takes the focus when the dialog opens;
+    // otherwise the first enabled control does.
+    bool fokusNaObciazylismy() const { return !SzukajNumeru && !podglad_; }
+
+    int numer() const { return pozycja_.Numer; }
+    QDate data() const { return pozycja_.Data; }
+    QString nazwaOdbiorcy() const { return nazwaOdbiorcy_; }
+    QString tekstObciazylismy() const { return tekstObc_; }
+    QString tekstUznalismy() const { return tekstUzn_; }
+    QString tresc() const { return pozycja_.Tresc; }
+    // Why an amount cannot be taken; empty when both can.
+    QString bladKwoty() const;
+    bool okWlaczony() const { return okWlaczony_; }
+
+    void ustawNumer(int numer);
+    void ustawDate(const QDate& data);
+    void ustawObciazylismy(const QString& tekst);
+    void ustawUznalismy(const QString& tekst);
+    void ustawTresc(const QString& tekst);
+    void listaOdbiorcow();
+    void listaOpisow();
+    // A key pressed in the read-only recipient field.
+    void klawiszWPoluOdbiorcy();
+
+    // The values on OK: the text trimmed.
+    PozycjaNoty wynik() const;
+
+    int IDKontrahent = 0;
+    // True for a new note: the number follows the date.
+    bool SzukajNumeru = false;
+
+signals:
+    void numerZmieniony(int numer);
+    void odbiorcaZmieniony(const QString& nazwa);
+    void trescZmieniona(const QString& tresc);
+    void stanZmieniony();  // OK and the amount message
+
+private:
+    void regulaOk();
+
+    TDataModule1& dm_;
+    Firma firma_;
+    int tryb_;
+    bool podglad_;
+    PozycjaNoty pozycja_;
+    QString nazwaOdbiorcy_;
+    QString tekstObc_, tekstUzn_;
+    QString bladObc_, bladUzn_;
+    bool okWlaczony_ = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class ListaNot;
+
+// The count of the listed positions and the sums of both amount columns,
+// for the status bar; accountants check a register against them.
+struct SumyListy {
+    int liczba = 0;
+    int64_t obciazylismy = 0;
+    int64_t uznalismy = 0;
+    bool przekroczone = false;  // a sum left the 64-bit range
+
+    static SumyListy policz(const ListaNot& lista);
+    QString tekst() const;
+};
