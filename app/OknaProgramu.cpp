@@ -2,6 +2,7 @@
 
 #include "announcements/Oprogram.h"
 #include "notes/Main.h"
+#include "printing/PytanieWydruk.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,4 +62,12 @@ int OknaProgramu::PytanieWyboru(const QString& opis, const QString& tytul, const
 QString OknaProgramu::WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc)
 {
     return QtUzytkownik::WybierzZListy(tytul, plik, szerokosc, wysokosc);
+}
+
+// Printing
+
+int OknaProgramu::PytanieDrukowania(const QString& tekst)
+{
+    TfrmPytanieWydruk okno(tekst, QApplication::activeWindow());
+    return okno.exec() == QDialog::Accepted ? okno.Wynik() : -1;
 }

@@ -18,6 +18,9 @@ public:
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
 
+    // Printing
+    int PytanieDrukowania(const QString& tekst) override;
+
 private:
     // The connection while the main window runs; the windows read through it.
     TDataModule1* dm_ = nullptr;

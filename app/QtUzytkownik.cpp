@@ -1,6 +1,10 @@
 #include "app/QtUzytkownik.h"
 
+#include "printing/Dokumenty.h"
+
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -62,4 +66,21 @@ int QtUzytkownik::PytanieWyboru(const QString&, const QString&, const QString&, 
 QString QtUzytkownik::WybierzZListy(const QString&, const QString&, int, int)
 {
     return {};
+}
+
+// Printing
+
+int QtUzytkownik::PytanieDrukowania(const QString&)
+{
+    return -1;
+}
+
+bool QtUzytkownik::OtworzDokument(const QString& sciezka)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(sciezka));
+}
+
+bool QtUzytkownik::DrukujDokument(const QString& sciezka)
+{
+    return UruchomDruk(sciezka);
 }

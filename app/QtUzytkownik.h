@@ -15,4 +15,9 @@ public:
     int PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
+
+    // Printing
+    int PytanieDrukowania(const QString& tekst) override;
+    bool OtworzDokument(const QString& sciezka) override;
+    bool DrukujDokument(const QString& sciezka) override;
 };

@@ -25,6 +25,17 @@ public:
                               int rozmiarCzcionki) = 0;
     // The text picklist over a file: the chosen text, empty for none.
     virtual QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) = 0;
+
+    // Printing: the print-mode dialog and the desktop's document actions.
+    // The print-mode dialog asking tekst: its Wynik (0 = direct print,
+    // 1 = print from preview, 2 = save as PDF), -1 when cancelled.
+    virtual int PytanieDrukowania(const QString& tekst) = 0;
+    // Opens the document with the desktop's default application; false
+    // when nothing could open it.
+    virtual bool OtworzDokument(const QString& sciezka) = 0;
+    // Prints the document through the print command; false when the
+    // command could not be started.
+    virtual bool DrukujDokument(const QString& sciezka) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

@@ -36,6 +36,10 @@ public:
     int WybierzOdbiorce(int, bool) override { return 0; }
     int PytanieWyboru(const QString&, const QString&, const QString&, int) override { return 0; }
     QString WybierzZListy(const QString&, const QString&, int, int) override { return {}; }
+    // Printing
+    int PytanieDrukowania(const QString&) override { return -1; }
+    bool OtworzDokument(const QString&) override { return false; }
+    bool DrukujDokument(const QString&) override { return false; }
 };
 
 long szczytPamieciKb()

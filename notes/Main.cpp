@@ -7,6 +7,7 @@
 #include "data/FbZdarzenia.h"
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
+#include "printing/Wydruki.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -55,15 +56,17 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     mnuWyjscie = akcja(QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
 
     // The work behind these comes with the windows still to be built.
-    for (QAction* a : {actDodaj, actPopraw, actPokaz, actKasuj, actDrukuj, actUp, actDown, actFiltr, actRejestrNot,
-                       mnuOdbiorcy, mnuPodrecznik, mnuStronaInternetowa, mnuFolderWydrukow, Archiwizacja1,
-                       Dearchiwizacja1})
+    for (QAction* a : {actDodaj, actPopraw, actPokaz, actKasuj, actUp, actDown, actFiltr, mnuOdbiorcy,
+                       mnuPodrecznik, mnuStronaInternetowa, mnuFolderWydrukow, Archiwizacja1, Dearchiwizacja1})
         a->setProperty("niegotowa", true);
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
     connect(mnuWierszPodwojny, &QAction::triggered, this,
             [this](bool zaznaczony) { model_->UstawWierszPodwojny(zaznaczony); });
     connect(mnuWyjscie, &QAction::triggered, this, &QWidget::close);
+    connect(actDrukuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { Wydruki(dm_, *model_).actDrukuj(); }); });
+    connect(actRejestrNot, &QAction::triggered, this,
+            [this] { Bezpiecznie([this] { Wydruki(dm_, *model_).actRejestrNot(); }); });
 
     modelListy_ = new ModelListyNot(*model_, this);
     dbgNota_ = new QTableView;

@@ -54,6 +54,24 @@ public:
         return odpowiedziListy.isEmpty() ? QString() : odpowiedziListy.takeFirst();
     }
 
+    // Printing: scripted answers of the print-mode dialog (-1 when they run
+    // out) and the documents handed to the desktop.
+    int PytanieDrukowania(const QString& tekst) override
+    {
+        pytaniaDrukowania << tekst;
+        return odpowiedziDrukowania.isEmpty() ? -1 : odpowiedziDrukowania.takeFirst();
+    }
+    bool OtworzDokument(const QString& sciezka) override
+    {
+        otwarteDokumenty << sciezka;
+        return true;
+    }
+    bool DrukujDokument(const QString& sciezka) override
+    {
+        drukowaneDokumenty << sciezka;
+        return true;
+    }
+
     QStringList teksty() const
     {
         QStringList t;
@@ -74,4 +92,8 @@ public:
     QList<QStringList> pytaniaWyboru;
     QStringList odpowiedziListy;
     QList<QStringList> listyWyboru;
+    QList<int> odpowiedziDrukowania;
+    QStringList pytaniaDrukowania;
+    QStringList otwarteDokumenty;
+    QStringList drukowaneDokumenty;
 };

@@ -1,0 +1,76 @@
+#include "printing/KoderRtf.h"
+
+#include <QStringDecoder>
+
+KoderRtf::KoderRtf(int zestawZnakow, int jezyk)
+{
+    const int strona = stronaKodowa(zestawZnakow);
+    if (strona > 0) {
+        QStringDecoder dekoder(QByteArray("windows-") + QByteArray::number(strona));
+        if (dekoder.isValid()) {
+            for (int b = 0x80; b <= 0xFF; ++b) {
+                const char bajt = static_cast<char>(b);
+                const QString z = dekoder.decode(QByteArrayView(&bajt, 1));
+                if (z.size() == 1 && z[0].unicode() < bajty_.size() && z[0] != QChar::ReplacementCharacter)
+                    bajty_[z[0].unicode()] = static_cast<unsigned char>(b);
+            }
+        }
+    }
+    poczatekGrupy_ = "{\\uc1\\lang" + QByteArray::number(jezyk) + "\\langnp" + QByteArray::number(jezyk) + ' ';
+}
+
+int KoderRtf::stronaKodowa(int zestawZnakow)
+{
+    switch (zestawZnakow) {
+    case 0: return 1252;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 238: return 1250;
+    default: return 0;
+    }
+}
+
+void KoderRtf::dopisz(QByteArray& wyjscie, QStringView wartosc) const
+{
+    if (wartosc.isEmpty())
+        return;
+    wyjscie += poczatekGrupy_;
+    dopiszTekst(wyjscie, wartosc);
+    wyjscie += '}';
+}
+
+void KoderRtf::dopiszTekst(QByteArray& wyjscie, QStringView wartosc) const
+{
+    static const char kHex[] = "0123456789abcdef";
+    const qsizetype n = wartosc.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = wartosc[i].unicode();
+        if (u >= 0x20 && u < 0x7F) {
+            if (u == u'\\' || u == u'{' || u == u'}')
+                wyjscie += '\\';
+            wyjscie += static_cast<char>(u);
+        } else if (u == u'\r' || u == u'\n') {
+            // CR LF, a lone LF or a lone CR: one line break
+            if (u == u'\r' && i + 1 < n && wartosc[i + 1] == u'\n')
+                ++i;
+            wyjscie += "\\line ";
+        } else if (u == u'\t') {
+            wyjscie += "\\tab ";
+        } else if (u < 0x20 || u == 0x7F) {
+            // other control characters have no place in a printout
+        } else {
+            wyjscie += "\\u";
+            wyjscie += QByteArray::number(static_cast<int16_t>(u));
+            const unsigned char b = u < bajty_.size() ? bajty_[u] : 0;
+            if (b) {
+                wyjscie += "\\'";
+                wyjscie += kHex[b >> 4];
+                wyjscie += kHex[b & 0xF];
+            } else {
+                wyjscie += '?';
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+// Writes a value as RTF text that can only ever be text: \ { } escaped,
+// line breaks as \line, other control characters dropped, every
+// character outside ASCII as \uN followed by its byte in the code page of
+// the RTF character set (so readers without Unicode support show it too).
+class KoderRtf {
+public:
+    // zestawZnakow: the RTF/Windows character set number (238 = Central
+    // European, code page 1250); jezyk: the language id written with the text.
+    explicit KoderRtf(int zestawZnakow = 238, int jezyk = 1045);
+
+    // Appends the value, wrapped in a group that sets the language.
+    void dopisz(QByteArray& wyjscie, QStringView wartosc) const;
+    // The bare escaped text, no group.
+    void dopiszTekst(QByteArray& wyjscie, QStringView wartosc) const;
+
+    static int stronaKodowa(int zestawZnakow);  // 0 when unknown
+
+private:
+    // Unicode (below U+0800 only: the letters of the code pages) to byte;
+    // 0 = no byte in the code page.
+    std::array<unsigned char, 0x800> bajty_{};
+    QByteArray poczatekGrupy_;
+};
