@@ -16,7 +16,7 @@ KoderRtf::KoderRtf(int zestawZnakow, int jezyk)
             }
         }
     }
-    poczatekGrupy_ = "{\\uc1\\lang" + QByteArray::number(jezyk) + "\\langnp" + QByteArray::number(jezyk) + ' ';
+    poczatekGrupy_ = "{\\uc1\\lang" + QByteArray::number(jezyk) + ' ';
 }
 
 int KoderRtf::stronaKodowa(int zestawZnakow)
@@ -34,8 +34,18 @@ int KoderRtf::stronaKodowa(int zestawZnakow)
 
 void KoderRtf::dopisz(QByteArray& wyjscie, QStringView wartosc) const
 {
-    if (wartosc.isEmpty())
+    // Digits and signs need no language: most values of a register are
+    // numbers, dates and amounts, and the document stays smaller.
+    bool slowa = false;
+    for (QChar z : wartosc)
+        if (z.unicode() >= 0x80 || z.isLetter()) {
+            slowa = true;
+            break;
+        }
+    if (!slowa) {
+        dopiszTekst(wyjscie, wartosc);
         return;
+    }
     wyjscie += poczatekGrupy_;
     dopiszTekst(wyjscie, wartosc);
     wyjscie += '}';

@@ -15,7 +15,8 @@ public:
     // European, code page 1250); jezyk: the language id written with the text.
     explicit KoderRtf(int zestawZnakow = 238, int jezyk = 1045);
 
-    // Appends the value, wrapped in a group that sets the language.
+    // Appends the value; one with letters or other characters outside
+    // ASCII goes in a group that sets the language and \uc1.
     void dopisz(QByteArray& wyjscie, QStringView wartosc) const;
     // The bare escaped text, no group.
     void dopiszTekst(QByteArray& wyjscie, QStringView wartosc) const;

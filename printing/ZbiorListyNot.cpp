@@ -44,8 +44,19 @@ QString ZbiorListyNot::wartosc(int wiersz, int pole) const
     case ZALOKOWANY: return w.ZALOKOWANY ? QString(QLatin1Char(w.ZALOKOWANY)) : QString();
     case STRONICOWANIE: return QString::number(w.STRONICOWANIE);
     case LP: return QString::number(w.LP);
-    case sNumer: return lista_.sNumer(wiersz, szablon_);
-    case sData: return DataNaTekst(lista_.sData(wiersz));
+    case sNumer:
+        if (w.NUMER != numerWCache_ || w.DATA != dataNumeruWCache_) {
+            numerCache_ = lista_.sNumer(wiersz, szablon_);
+            numerWCache_ = w.NUMER;
+            dataNumeruWCache_ = w.DATA;
+        }
+        return numerCache_;
+    case sData:
+        if (w.DATA != dataWCache_) {
+            dataCache_ = DataNaTekst(lista_.sData(wiersz));
+            dataWCache_ = w.DATA;
+        }
+        return dataCache_;
     case sObciazylismy: return lista_.sObciazylismy(wiersz);
     case sUznalismy: return lista_.sUznalismy(wiersz);
     default: return {};

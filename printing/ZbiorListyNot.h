@@ -21,4 +21,8 @@ public:
 private:
     const ListaNot& lista_;
     QString szablon_;
+    // Rows come in note order: the number and date of the previous row
+    // usually serve the next one too.
+    mutable int numerWCache_ = -1, dataNumeruWCache_ = -1, dataWCache_ = -1;
+    mutable QString numerCache_, dataCache_;
 };

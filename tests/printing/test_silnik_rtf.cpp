@@ -82,14 +82,19 @@ int bilans(const QByteArray& t)
 
 }  // namespace
 
-TEST_F(Silnik, ZmienneWstawioneWGrupieJezykaBezZmianySzablonu)
+TEST_F(Silnik, ZmienneWstawioneBezZmianySzablonu)
 {
     silnik.utworzZmienna("NUMER", "7/2024");
     silnik.utworzZmienna("Pusta", "");
     silnik.utworzZmienna("numer", "8/2024");  // same name: replaces
-    const QByteArray w = wypelnij("{\\rtf1\\ansi [=NUMER]|[=pusta]|[ zwykly tekst ]|[=Numer]\\par}");
-    EXPECT_EQ(w, QByteArray("{\\rtf1\\ansi {\\uc1\\lang1045\\langnp1045 8/2024}||[ zwykly tekst ]|"
-                            "{\\uc1\\lang1045\\langnp1045 8/2024}\\par}"));
+    silnik.utworzZmienna("MIEJSCE", "Łódź");
+    silnik.utworzZmienna("KWOTA", "1" + QString(QChar(0x00A0)) + "000,00");
+    const QByteArray w = wypelnij("{\\rtf1\\ansi [=NUMER]|[=pusta]|[ zwykly tekst ]|[=Numer]|[=MIEJSCE]|[=KWOTA]\\par}");
+    // Words and characters outside ASCII in a group with the language and
+    // \uc1; plain numbers as they are.
+    EXPECT_EQ(w, QByteArray("{\\rtf1\\ansi 8/2024||[ zwykly tekst ]|8/2024|"
+                            "{\\uc1\\lang1045 \\u321\\'a3\\u243\\'f3d\\u378\\'9f}|"
+                            "{\\uc1\\lang1045 1\\u160\\'a0" "000,00}\\par}"));
     silnik.wyczyscZmienne();
     EXPECT_TRUE(silnik.zmienne().isEmpty());
 }
