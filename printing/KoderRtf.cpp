@@ -11,8 +11,12 @@ KoderRtf::KoderRtf(int zestawZnakow, int jezyk)
             for (int b = 0x80; b <= 0xFF; ++b) {
                 const char bajt = static_cast<char>(b);
                 const QString z = dekoder.decode(QByteArrayView(&bajt, 1));
-                if (z.size() == 1 && z[0].unicode() < bajty_.size() && z[0] != QChar::ReplacementCharacter)
+                if (z.size() != 1 || z[0] == QChar::ReplacementCharacter)
+                    continue;
+                if (z[0].unicode() < bajty_.size())
                     bajty_[z[0].unicode()] = static_cast<unsigned char>(b);
+                else
+                    bajtyWyzej_.insert(z[0].unicode(), static_cast<unsigned char>(b));
             }
         }
     }
@@ -30,6 +34,11 @@ int KoderRtf::stronaKodowa(int zestawZnakow)
     case 238: return 1250;
     default: return 0;
     }
+}
+
+unsigned char KoderRtf::bajt(char16_t u) const
+{
+    return u < bajty_.size() ? bajty_[u] : bajtyWyzej_.value(u, 0);
 }
 
 void KoderRtf::dopisz(QByteArray& wyjscie, QStringView wartosc) const
@@ -73,7 +82,7 @@ void KoderRtf::dopiszTekst(QByteArray& wyjscie, QStringView wartosc) const
         } else {
             wyjscie += "\\u";
             wyjscie += QByteArray::number(static_cast<int16_t>(u));
-            const unsigned char b = u < bajty_.size() ? bajty_[u] : 0;
+            const unsigned char b = bajt(u);
             if (b) {
                 wyjscie += "\\'";
                 wyjscie += kHex[b >> 4];

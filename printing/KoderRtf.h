@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QHash>
+
 #include <array>
 
 // Writes a value as RTF text that can only ever be text: \ { } escaped,
@@ -24,8 +26,12 @@ public:
     static int stronaKodowa(int zestawZnakow);  // 0 when unknown
 
 private:
-    // Unicode (below U+0800 only: the letters of the code pages) to byte;
+    unsigned char bajt(char16_t u) const;
+
+    // Unicode to the code page's byte: letters below U+0800 in a table,
+    // the few punctuation marks above it (dashes, quotes, euro) in a hash;
     // 0 = no byte in the code page.
     std::array<unsigned char, 0x800> bajty_{};
+    QHash<char16_t, unsigned char> bajtyWyzej_;
     QByteArray poczatekGrupy_;
 };

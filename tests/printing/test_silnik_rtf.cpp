@@ -138,6 +138,7 @@ TEST_F(Silnik, WartosciZawszeTylkoTekstem)
         {"a\tb\x01" "c", "a\\tab b" "c"},
         {"1" + QString(QChar(0x00A0)) + "000", "1\\u160\\'a0" "000"},
         {QString::fromUtf8("strzałka → i ∑"), "strza\\u322\\'b3ka \\u8594? i \\u8721?"},
+        {QString::fromUtf8("„Żuraw” – 5 €"), "\\u8222\\'84\\u379\\'afuraw\\u8221\\'94 \\u8211\\'96 5 \\u8364\\'80"},
         {QString(QChar(0xFB01)), "\\u-1279?"},
     };
     const KoderRtf koder(238, 1045);
