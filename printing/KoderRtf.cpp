@@ -65,6 +65,24 @@ void KoderRtf::dopiszTekst(QByteArray& wyjscie, QStringView wartosc) const
     static const char kHex[] = "0123456789abcdef";
     const qsizetype n = wartosc.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // A run of plain ASCII goes in one piece: most of a register is that.
+        qsizetype j = i;
+        while (j < n) {
+            const char16_t z = wartosc[j].unicode();
+            if (z < 0x20 || z >= 0x7F || z == u'\\' || z == u'{' || z == u'}')
+                break;
+            ++j;
+        }
+        if (j > i) {
+            const qsizetype poczatek = wyjscie.size();
+            wyjscie.resize(poczatek + (j - i));
+            char* cel = wyjscie.data() + poczatek;
+            for (qsizetype k = i; k < j; ++k)
+                *cel++ = static_cast<char>(wartosc[k].unicode());
+            i = j;
+            if (i == n)
+                break;
+        }
         const char16_t u = wartosc[i].unicode();
         if (u >= 0x20 && u < 0x7F) {
             if (u == u'\\' || u == u'{' || u == u'}')
