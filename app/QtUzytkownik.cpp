@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 int QtUzytkownik::komunikat(const QString& tytul, const QString& tekst, int flagi)
 {
