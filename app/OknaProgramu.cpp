@@ -9,6 +9,7 @@
 #include "notes/EditNota.h"
 #include "notes/Filtr.h"
 #include "notes/Main.h"
+#include "printing/PytanieWydruk.h"
 
 #include <QApplication>
 #include <QFile>
@@ -95,4 +96,12 @@ int OknaProgramu::EdytujFiltr(FiltrNot& filtr, int idFirmy)
     if (!dm_)
         return QtUzytkownik::EdytujFiltr(filtr, idFirmy);
     return TfrmFiltr::EdytujFiltr(*dm_, filtr, idFirmy);
+}
+
+// Printing
+
+int OknaProgramu::PytanieDrukowania(const QString& tekst)
+{
+    TfrmPytanieWydruk okno(tekst, QApplication::activeWindow());
+    return okno.exec() == QDialog::Accepted ? okno.Wynik() : -1;
 }

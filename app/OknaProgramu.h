@@ -23,6 +23,8 @@ public:
     // Note entry and the note filter.
     bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
+    // Printing
+    int PytanieDrukowania(const QString& tekst) override;
 
 private:
     // The connection while the main window runs; the windows read through it.

@@ -1,5 +1,7 @@
 #include "app/QtUzytkownik.h"
 
+#include "printing/Dokumenty.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 int QtUzytkownik::komunikat(const QString& tytul, const QString& tekst, int flagi)
 {
@@ -147,4 +150,16 @@ bool QtUzytkownik::EdytujPozycje(const Firma&, int, bool, PozycjaNoty&)
 int QtUzytkownik::EdytujFiltr(FiltrNot&, int)
 {
     return 0;
+}
+
+// Printing
+
+int QtUzytkownik::PytanieDrukowania(const QString&)
+{
+    return -1;
+}
+
+bool QtUzytkownik::DrukujDokument(const QString& sciezka)
+{
+    return UruchomDruk(sciezka);
 }

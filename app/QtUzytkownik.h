@@ -25,4 +25,7 @@ public:
     // Note entry and the note filter.
     bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
+    // Printing
+    int PytanieDrukowania(const QString& tekst) override;
+    bool DrukujDokument(const QString& sciezka) override;
 };

@@ -52,6 +52,14 @@ public:
     // The filter dialog over the recipients of idFirmy: 1 = OK (filtr holds
     // the values entered), 2 = "Usuń filtr", 0 = cancelled.
     virtual int EdytujFiltr(FiltrNot& filtr, int idFirmy) = 0;
+
+    // Printing: the print-mode dialog and the desktop's document actions.
+    // The print-mode dialog asking tekst: its Wynik (0 = direct print,
+    // 1 = print from preview, 2 = save as PDF), -1 when cancelled.
+    virtual int PytanieDrukowania(const QString& tekst) = 0;
+    // Prints the document through the print command; false when the
+    // command could not be started.
+    virtual bool DrukujDokument(const QString& sciezka) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

@@ -12,6 +12,7 @@
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PrzesuwaniePozycji.h"
 #include "notes/SumyListy.h"
+#include "printing/Wydruki.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     mnuWyjscie = akcja(QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
 
     // The work behind these comes with the windows still to be built.
-    for (QAction* a : {actDrukuj, actRejestrNot, mnuOdbiorcy})
+    for (QAction* a : {mnuOdbiorcy})
         a->setProperty("niegotowa", true);
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
@@ -76,6 +77,9 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     connect(actDown, &QAction::triggered, this,
             [this] { Bezpiecznie([this] { PrzesuwaniePozycji(*model_).actDown(); }); });
     connect(actFiltr, &QAction::triggered, this, [this] { Bezpiecznie([this] { FiltrowanieNot(*model_).actFiltr(); }); });
+    connect(actDrukuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { Wydruki(dm_, *model_).actDrukuj(); }); });
+    connect(actRejestrNot, &QAction::triggered, this,
+            [this] { Bezpiecznie([this] { Wydruki(dm_, *model_).actRejestrNot(); }); });
 
     modelListy_ = new ModelListyNot(*model_, this);
     dbgNota_ = new QTableView;

@@ -178,3 +178,28 @@ QString ModelOknaGlownego::sNumer(int wiersz) const
 {
     return lista_.sNumer(wiersz, AktualnaFirma.SYSTEMNUMERACJI);
 }
+
+void ModelOknaGlownego::OtworzListe(const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry)
+{
+    ibqNota_.zamknij();
+    ibtNota_.zatwierdz();
+    lista_.wyczysc();
+    biezacy_ = -1;
+    uzytkownik().zajety(true);
+    try {
+        ibqNota_.ustawSql(sql);
+        for (const auto& p : parametry)
+            ibqNota_.ustaw(p.first, p.second);
+        ibqNota_.otworz();
+        lista_.wczytaj(ibqNota_);
+        ibqNota_.zamknij();
+    } catch (...) {
+        uzytkownik().zajety(false);
+        emit listaWczytana();
+        throw;
+    }
+    uzytkownik().zajety(false);
+    biezacy_ = lista_.liczba() - 1;
+    emit listaWczytana();
+    emit biezacyZmieniony();
+}

@@ -5,7 +5,9 @@
 #include "data/FbZapytanie.h"
 #include "notes/ListaNot.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 class TDataModule1;
@@ -54,6 +56,9 @@ public:
     bool brakFirmy() const { return AktualnaFirma.IDFIRMA == 0; }
 
     QString sNumer(int wiersz) const;
+    // Re-opens the list on another statement (a printout narrows it to one
+    // note); the next WczytajListeNot puts SqlListyNot back.
+    void OtworzListe(const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry);
 
     FbTransakcja& ibtNota() { return ibtNota_; }
 

@@ -7,7 +7,9 @@ pakiety=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
          fonts-dejavu-core paps ghostscript)
 if [ "${1:-}" = "testy" ]; then
-    pakiety+=(firebird3.0-server libgtest-dev googletest)
+    # LibreOffice reads the printouts back in the tests; Liberation fonts
+    # carry the Polish letters.
+    pakiety+=(firebird3.0-server libgtest-dev googletest libreoffice-writer-nogui fonts-liberation2)
 fi
 
 brakujace=()

@@ -96,10 +96,9 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
     EXPECT_TRUE(okno.actZmianaFirmy->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isChecked());
-    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr})
+    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr, okno.actDrukuj, okno.actRejestrNot})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    for (QAction* a : {okno.actDrukuj, okno.actRejestrNot, okno.mnuOdbiorcy})
-        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_FALSE(okno.mnuOdbiorcy->isEnabled());
     EXPECT_TRUE(okno.Archiwizacja1->isEnabled());
     EXPECT_TRUE(okno.Archiwizacja1->isVisible());
 

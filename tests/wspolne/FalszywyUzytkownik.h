@@ -95,6 +95,18 @@ public:
         edycjeFiltru << qMakePair(idFirmy, filtr);
         return odpowiedziFiltru.isEmpty() ? 0 : odpowiedziFiltru.takeFirst()(filtr);
     }
+    // Printing: scripted answers of the print-mode dialog (-1 when they run
+    // out) and the documents handed to the desktop.
+    int PytanieDrukowania(const QString& tekst) override
+    {
+        pytaniaDrukowania << tekst;
+        return odpowiedziDrukowania.isEmpty() ? -1 : odpowiedziDrukowania.takeFirst();
+    }
+    bool DrukujDokument(const QString& sciezka) override
+    {
+        drukowaneDokumenty << sciezka;
+        return true;
+    }
 
     QStringList teksty() const
     {
@@ -132,4 +144,7 @@ public:
     QList<EdycjaPozycji> edycjePozycji;
     QList<std::function<int(FiltrNot&)>> odpowiedziFiltru;
     QList<QPair<int, FiltrNot>> edycjeFiltru;
+    QList<int> odpowiedziDrukowania;
+    QStringList pytaniaDrukowania;
+    QStringList drukowaneDokumenty;
 };

@@ -1,0 +1,115 @@
+#include "printing/Dokumenty.h"
+
+#include "app/PlikIni.h"
+#include "app/Srodowisko.h"
+#include "printing/BladWydruku.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+bool PlikZablokowany(const QString& plik, QString* powod)
+{
+    const QFileInfo info(plik);
+    const QString blokada = info.absolutePath() + QStringLiteral("/.~lock.") + info.fileName() + u'#';
+    if (QFileInfo::exists(blokada)) {
+        if (powod)
+            *powod = QStringLiteral("Dokument jest otwarty w edytorze (plik blokady %1).").arg(blokada);
+        return true;
+    }
+    if (info.exists() && !info.isWritable()) {
+        if (powod)
+            *powod = QStringLiteral("Brak prawa zapisu do pliku %1.").arg(plik);
+        return true;
+    }
+    return false;
+}
+
+QString PolecenieDruku()
+{
+    try {
+        return PlikIni::wczytaj(srodowisko().plikKonfiguracji())
+            .wartosc(QStringLiteral("Drukowanie"), QStringLiteral("PolecenieDruku"))
+            .trimmed();
+    } catch (...) {
+        return {};
+    }
+}
+
+QStringList PolecenieDlaPliku(const QString& polecenie, const QString& plik)
+{
+    QStringList czesci = QProcess::splitCommand(polecenie);
+    if (czesci.isEmpty()) {
+        const QString lo = ProgramLibreOffice();
+        czesci = {lo.isEmpty() ? QStringLiteral("soffice") : lo, QStringLiteral("--headless"), QStringLiteral("-p"),
+                  QStringLiteral("%1")};
+    }
+    bool jest = false;
+    for (QString& c : czesci)
+        if (c == QStringLiteral("%1")) {
+            c = plik;
+            jest = true;
+        }
+    if (!jest)
+        czesci << plik;
+    return czesci;
+}
+
+bool UruchomDruk(const QString& plik)
+{
+    QStringList p = PolecenieDlaPliku(PolecenieDruku(), plik);
+    const QString program = p.takeFirst();
+    return QProcess::startDetached(program, p);
+}
+
+QString ProgramLibreOffice()
+{
+    for (const char* nazwa : {"soffice", "libreoffice"}) {
+        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(nazwa));
+        if (!p.isEmpty())
+            return p;
+    }
+    return {};
+}
+
+void KonwertujLibreOffice(const QStringList& pliki, const QString& format, const QString& folder,
+                          const QString& profil)
+{
+    const QString program = ProgramLibreOffice();
+    if (program.isEmpty())
+        throw BladWydruku(QStringLiteral("Brak programu LibreOffice (soffice): nie można przekształcić wydruku."));
+    QString folderProfilu = profil;
+    if (folderProfilu.isEmpty())
+        folderProfilu = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/kalvet/libreoffice");
+    QStringList argumenty{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(folderProfilu).toString(),
+                          QStringLiteral("--headless"),
+                          QStringLiteral("--norestore"),
+                          QStringLiteral("--convert-to"),
+                          format,
+                          QStringLiteral("--outdir"),
+                          folder};
+    argumenty += pliki;
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::MergedChannels);
+    proces.start(program, argumenty);
+    if (!proces.waitForStarted(10000))
+        throw BladWydruku(QStringLiteral("Nie można uruchomić programu LibreOffice:\r\n") + proces.errorString());
+    // A first start builds the profile; a large register takes a while.
+    if (!proces.waitForFinished(180000)) {
+        proces.kill();
+        proces.waitForFinished(5000);
+        throw BladWydruku(QStringLiteral("Program LibreOffice nie zakończył przekształcenia w wyznaczonym czasie."));
+    }
+    const QString wyjscie = QString::fromLocal8Bit(proces.readAll()).trimmed();
+    if (proces.exitStatus() != QProcess::NormalExit || proces.exitCode() != 0)
+        throw BladWydruku(QStringLiteral("Program LibreOffice zakończył się błędem:\r\n") + wyjscie);
+    const QString rozszerzenie = format.section(u':', 0, 0);
+    for (const QString& p : pliki) {
+        const QString wynik = folder + u'/' + QFileInfo(p).completeBaseName() + u'.' + rozszerzenie;
+        if (!QFileInfo::exists(wynik))
+            throw BladWydruku(QStringLiteral("Program LibreOffice nie utworzył pliku %1:\r\n%2").arg(wynik, wyjscie));
+    }
+}

@@ -1,0 +1,93 @@
+#include "printing/PytanieWydruk.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, QWidget* rodzic) : QDialog(rodzic)
+{
+    setObjectName(QStringLiteral("frmPytanieWydruk"));
+    setWindowTitle(QStringLiteral("Drukowanie"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("TfrmPytanieWydruk { background: white; } QLabel#lblTekst { font-size: 12pt; }"));
+
+    auto* obraz = new QLabel;
+    obraz->setObjectName(QStringLiteral("Image1"));
+    const QIcon ikona = QIcon::fromTheme(QStringLiteral("document-print"),
+                                         style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    obraz->setPixmap(ikona.pixmap(64, 64));
+    obraz->setAlignment(Qt::AlignCenter);
+
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblTekst = new QLabel(t);
+    lblTekst->setObjectName(QStringLiteral("lblTekst"));
+    lblTekst->setTextFormat(Qt::PlainText);
+    lblTekst->setAlignment(Qt::AlignCenter);
+    lblTekst->setMinimumWidth(360);
+
+    auto* gora = new QHBoxLayout;
+    gora->addWidget(obraz);
+    gora->addWidget(lblTekst, 1);
+
+    auto przycisk = [this](const QString& nazwa, const QString& tekstPrzycisku, int wynik) {
+        auto* b = new QToolButton;
+        b->setObjectName(nazwa);
+        b->setText(tekstPrzycisku);
+        b->setAccessibleName(tekstPrzycisku);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(150, 34);
+        if (wynik >= 0)
+            connect(b, &QToolButton::clicked, this, [this, wynik] { zakoncz(wynik); });
+        else
+            connect(b, &QToolButton::clicked, this, &QDialog::reject);
+        return b;
+    };
+    sbPrzezEdytor = przycisk(QStringLiteral("sbPrzezEdytor"), QStringLiteral("Wydruk z podglądu"), 1);
+    sbBezposrednio = przycisk(QStringLiteral("sbBezposrednio"), QStringLiteral("Wydruk bezpośredni"), 0);
+    sbPdf = przycisk(QStringLiteral("sbPdf"), QStringLiteral("Zapisz PDF"), 2);
+    SpeedButton2 = przycisk(QStringLiteral("SpeedButton2"), QStringLiteral("Anuluj - nie drukuj"), -1);
+    auto* przyciski = new QHBoxLayout;
+    for (QToolButton* b : {sbPrzezEdytor, sbBezposrednio, sbPdf, SpeedButton2})
+        przyciski->addWidget(b);
+
+    auto* status = new QLabel(QStringLiteral("Uwaga: wydruk bezpośredni może nie działać w przypadku niektórych "
+                                             "edytorów tekstu"));
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setFrameShape(QFrame::StyledPanel);
+    status->setContentsMargins(4, 2, 4, 2);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addLayout(gora, 1);
+    uklad->addSpacing(8);
+    uklad->addLayout(przyciski);
+    uklad->addSpacing(4);
+    uklad->addWidget(status);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+
+    adjustSize();
+    if (QScreen* ekran = QApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - rect().center());
+}
+
+void TfrmPytanieWydruk::zakoncz(int wynik)
+{
+    Wynik_ = wynik;
+    accept();
+}
+
+void TfrmPytanieWydruk::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter) {
+        zakoncz(1);
+        return;
+    }
+    QDialog::keyPressEvent(zdarzenie);
+}

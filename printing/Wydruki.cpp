@@ -1,0 +1,197 @@
+#include "printing/Wydruki.h"
+
+#include "app/Formaty.h"
+#include "app/Komunikaty.h"
+#include "app/Srodowisko.h"
+#include "app/Uzytkownik.h"
+#include "data/FbWartosc.h"
+#include "data/Kwerendy.h"
+#include "notes/ModelOknaGlownego.h"
+#include "notes/SqlListyNot.h"
+#include "printing/BladWydruku.h"
+#include "printing/Dokumenty.h"
+#include "printing/OpisFiltru.h"
+#include "printing/SilnikRtf.h"
+#include "printing/ZbiorListyNot.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The unfiltered statement with the where-clause of one note.
+QString SqlJednejNoty()
+{
+    const QString glowa = GlowaSqlListyNot();
+    const QString ogon = OgonSqlListyNot();
+    const qsizetype gdzie = glowa.indexOf(QStringLiteral("where"));
+    const qsizetype kolejnosc = ogon.indexOf(QStringLiteral("order by"));
+    return glowa.left(gdzie) + QStringLiteral("where\r\n") +
+           QStringLiteral("    nota.idkontrahent=kontrahent.idkontrahent and\r\n"
+                          "    nota.idfirma=:idfirma and\r\n"
+                          "    nota.numer=:numer and\r\n"
+                          "    nota.data=:data\r\n") +
+           ogon.mid(kolejnosc);
+}
+
+QString Wystawiajacy(const Firma& f)
+{
+    QString t = f.NAZWA1 + u' ' + f.NAZWA2 + kCrLf + f.ULICA + u' ' + f.NUMERDOMU + QStringLiteral(", ") +
+                f.KODPOCZTOWY + u' ' + f.MIEJSCOWOSC;
+    if (!f.NIP.trimmed().isEmpty())
+        t += kCrLf + QStringLiteral("NIP: ") + f.NIP.trimmed();
+    return t;
+}
+
+}  // namespace
+
+bool& WydrukBezposredni()
+{
+    static bool tryb = false;
+    return tryb;
+}
+
+bool PytanieDrukowania(const QString& tekst, bool& wydrukBezposredni, bool* doPdf)
+{
+    if (doPdf)
+        *doPdf = false;
+    switch (uzytkownik().PytanieDrukowania(tekst)) {
+    case kWydrukBezposredni: wydrukBezposredni = true; return true;
+    case kWydrukZPodgladu: wydrukBezposredni = false; return true;
+    case kWydrukPdf:
+        if (!doPdf)
+            return false;
+        *doPdf = true;
+        return true;
+    default: return false;
+    }
+}
+
+Wydruki::Wydruki(TDataModule1& dm, ModelOknaGlownego& model) : dm_(dm), model_(model) {}
+
+QString Wydruki::PlikSzablonu(const QString& rodzaj)
+{
+    return srodowisko().folderProgramu +
+           (rodzaj == QStringLiteral("N") ? QStringLiteral("szablonnota.rtf") : QStringLiteral("szablonrejestr.rtf"));
+}
+
+QString Wydruki::PlikWyjsciowy(const QString& rodzaj)
+{
+    return srodowisko().folderWydrukow +
+           (rodzaj == QStringLiteral("N") ? QStringLiteral("/nota.rtf") : QStringLiteral("/RejestrNot.rtf"));
+}
+
+void Wydruki::actDrukuj()
+{
+    if (model_.biezacy() < 0)
+        return;
+    const QString tekst =
+        QStringLiteral("Czy drukować notę księgową\r\nnr ") + model_.sNumer(model_.biezacy()) + QStringLiteral(" ?");
+    bool doPdf = false;
+    if (PytanieDrukowania(tekst, WydrukBezposredni(), &doPdf))
+        DrukujWydruk(QStringLiteral("N"), doPdf);
+}
+
+void Wydruki::actRejestrNot()
+{
+    QString tekst = QStringLiteral("Czy na pewno wydrukować zestawienie ?");
+    if (!ListaFiltrowana()) {
+        const int dni = ZakresDniListy();
+        if (dni > 70)
+            tekst = QStringLiteral("Wydruk tego zestawienia będzie zawierał\r\nnoty z przedziału czasu aż ") +
+                    QString::number(dni) + QStringLiteral(" dni !") + kCrLf +
+                    QStringLiteral("Można ograniczyć - przycisk dolny FILTRUJ.");
+    }
+    bool doPdf = false;
+    if (PytanieDrukowania(tekst, WydrukBezposredni(), &doPdf))
+        DrukujWydruk(QStringLiteral("R"), doPdf);
+}
+
+int Wydruki::ZakresDniListy() const
+{
+    const ListaNot& l = model_.lista();
+    if (l.liczba() == 0)
+        return 0;
+    return l.wiersz(l.liczba() - 1).DATA - l.wiersz(0).DATA;
+}
+
+void Wydruki::ZawezDoNumeru()
+{
+    const int r = model_.biezacy();
+    const int numer = r >= 0 ? model_.lista().wiersz(r).NUMER : 0;
+    const int data = r >= 0 ? model_.lista().wiersz(r).DATA : 0;
+    model_.OtworzListe(SqlJednejNoty(), {{QStringLiteral("numer"), FbWartosc::calkowita(numer)},
+                                         {QStringLiteral("data"), FbWartosc::calkowita(data)},
+                                         {QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA)}});
+}
+
+void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
+{
+    UstawFormaty();
+    SilnikRtf EkRTF1;
+    EkRTF1.ustawZnaki(238, 1045);
+    EkRTF1.ustawSzablon(PlikSzablonu(rodzaj));
+    EkRTF1.ustawWyjscie(PlikWyjsciowy(rodzaj));
+    const int pozycja = model_.ZapamietajPozycje();
+    try {
+        if (rodzaj == QStringLiteral("N"))
+            ZawezDoNumeru();
+        const Firma& firma = model_.AktualnaFirma;
+        const int r = model_.biezacy();
+        const ListaNot& lista = model_.lista();
+        EkRTF1.wyczyscZmienne();
+        EkRTF1.utworzZmienna(QStringLiteral("WYSTAWIAJACY"), Wystawiajacy(firma));
+        EkRTF1.utworzZmienna(QStringLiteral("BIEZDATA"), DataNaTekst(QDate::currentDate()));
+        EkRTF1.utworzZmienna(QStringLiteral("MIEJSCE"), firma.MIEJSCOWOSC);
+        EkRTF1.utworzZmienna(QStringLiteral("ODBIORCA"), r >= 0 ? AdresOdbiorcy(dm_, lista.wiersz(r).IDKONTRAHENT) : QString());
+        EkRTF1.utworzZmienna(QStringLiteral("NUMER"), r >= 0 ? model_.sNumer(r).trimmed() : QString());
+        EkRTF1.utworzZmienna(QStringLiteral("DATADOKUM"), r >= 0 ? DataNaTekst(lista.sData(r)) : QString());
+        EkRTF1.utworzZmienna(QStringLiteral("FILTR"), ListaFiltrowana() ? OpisFiltru(dm_) : QString());
+
+        const ZbiorListyNot ibqNota(lista, firma.SYSTEMNUMERACJI);
+        bool zapisany = false;
+        try {
+            QString powod;
+            if (PlikZablokowany(EkRTF1.plikWyjsciowy(), &powod))
+                throw BladPlikuWyjsciowego(EkRTF1.plikWyjsciowy(), powod);
+            EkRTF1.wykonaj({&ibqNota});
+            zapisany = true;
+        } catch (const BladPlikuWyjsciowego& e) {
+            PokazBlad(QStringLiteral("Poprzedni wydruk nie został jeszcze zamknięty. Proszę zamknąć poprzedni "
+                                     "wydruk.\r\n") +
+                      e.powod());
+        }
+        if (zapisany) {
+            const QString dokument = EkRTF1.plikWyjsciowy();
+            if (doPdf) {
+                const QFileInfo info(dokument);
+                const QString pdf = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".pdf");
+                QFile::remove(pdf);
+                uzytkownik().zajety(true);
+                QString blad;
+                try {
+                    KonwertujLibreOffice({dokument}, QStringLiteral("pdf"), info.absolutePath());
+                } catch (const BladWydruku& e) {
+                    blad = e.tekst();
+                }
+                uzytkownik().zajety(false);
+                if (blad.isEmpty())
+                    uzytkownik().OtworzDokument(pdf);
+                else
+                    PokazBlad(QStringLiteral("Nie można zapisać wydruku jako PDF.\r\n") + blad);
+            } else if (WydrukBezposredni()) {
+                uzytkownik().DrukujDokument(dokument);
+            } else {
+                uzytkownik().OtworzDokument(dokument);
+            }
+        }
+    } catch (...) {
+        model_.WczytajListeNot();
+        model_.WrocDoPozycji(pozycja);
+        throw;
+    }
+    model_.WczytajListeNot();
+    model_.WrocDoPozycji(pozycja);
+}

@@ -1,0 +1,104 @@
+#include "DrukowanieTestowe.h"
+
+#include "printing/BladWydruku.h"
+#include "printing/Dokumenty.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kNbsp(QChar(0x00A0));
+
+// The real templates of the program, the documents read back by
+// LibreOffice itself. One LibreOffice start converts both printouts.
+class WydrukWLibreOffice : public DrukowanieTestowe {
+protected:
+    void SetUp() override
+    {
+        DrukowanieTestowe::SetUp();
+        if (ProgramLibreOffice().isEmpty())
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed: the printouts are not checked in it";
+        for (const char* s : {"szablonnota.rtf", "szablonrejestr.rtf"})
+            ASSERT_TRUE(QFile::copy(QString(KALVET_SZABLONY_WYDRUKOW) + "/" + s, katalog.path() + "/" + s));
+        // A private LibreOffice profile: parallel runs never share one.
+        qputenv("XDG_CACHE_HOME", (katalog.path() + "/cache").toUtf8());
+    }
+    void TearDown() override
+    {
+        qunsetenv("XDG_CACHE_HOME");
+        DrukowanieTestowe::TearDown();
+    }
+    QString tekst(const QString& plik)
+    {
+        QFile f(plik);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << plik.toStdString();
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+}  // namespace
+
+TEST_F(WydrukWLibreOffice, NotaIRejestrCzytelneZPolskimiLiterami)
+{
+    const int f = DodajFirme(dm, "Biuro Rachunkowe Żuraw");
+    WykonajSql(dm, QString("update FIRMA set NAZWA2='Sp. z o.o.', NIP='725-000-11-22' where IDFIRMA=%1").arg(f));
+    const int k = DodajOdbiorce(dm, f, "Przedsiębiorstwo Handlowe Łąka");
+    const int d = DzienBazy(QDate(2024, 3, 5));
+    DodajNote(dm, f, k, d, 7, 12345000, 0, "Obciążenie za opóźnienie\r\nw płatności {FV 12/2024}");
+    DodajNote(dm, f, k, d, 7, 100000, 0, "Koszty upomnienia C:\\dane\\pismo");
+    DodajNote(dm, f, k, d, 7, 0, 999900, "Uznanie: zwrot nadpłaty – źdźbło");
+    DodajNote(dm, f, k, d + 40, 1, 5000, 0, "Poza filtrem");
+
+    SqlListyNot() = filtrowany("0 and nota.obciazylismy<=999999999", QDate(2024, 3, 1), QDate(2024, 3, 31));
+    filtrNot().DataOd = QDate(2024, 3, 1);
+    filtrNot().DataDo = QDate(2024, 3, 31);
+    ModelOknaGlownego& m = lista(f);
+    ASSERT_EQ(m.lista().liczba(), 3);
+    Wydruki w(dm, m);
+    w.DrukujWydruk("N");
+    w.DrukujWydruk("R");
+
+    const QString folder = srodowisko().folderWydrukow;
+    KonwertujLibreOffice({folder + "/nota.rtf", folder + "/RejestrNot.rtf"}, "txt:Text (encoded):UTF8", folder,
+                         katalog.path() + "/profil");
+    const QString nota = tekst(folder + "/nota.txt");
+    const QString dzis = QDate::currentDate().toString("dd.MM.yyyy");
+    for (const QString& fragment :
+         {QString("Biuro Rachunkowe Żuraw Sp. z o.o."), QString("Długa 1, 90-001 Łódź"), QString("NIP: 725-000-11-22"),
+          QString("Łódź, dnia 05.03.2024"), QString("NOTA KSIĘGOWA"), QString("nr 7/03/2024"),
+          QString("z dnia 05.03.2024"), QString("Przedsiębiorstwo Handlowe Łąka"), QString("Polna 2, 80-001 Gdańsk. Polska"),
+          QString("Obciążenie za opóźnienie\nw płatności {FV 12/2024}"), QString("Koszty upomnienia C:\\dane\\pismo"),
+          QString("Uznanie: zwrot nadpłaty – źdźbło"), "1" + kNbsp + "234,50", QString("10,00"), QString("99,99"),
+          "Razem:\n1" + kNbsp + "244,50\n99,99", QString("Filtr zestawienia:"),
+          QString("Data (od - do): 01.03.2024 - 31.03.2024"), QString("podpis osoby upoważnionej do wystawienia noty"),
+          QString("podpis osoby upoważnionej do odbioru noty")})
+        EXPECT_TRUE(nota.contains(fragment)) << fragment.toStdString() << "\n---\n" << nota.toStdString();
+    EXPECT_FALSE(nota.contains("Poza filtrem"));
+    EXPECT_FALSE(nota.contains("[="));
+
+    const QString rejestr = tekst(folder + "/RejestrNot.txt");
+    for (const QString& fragment :
+         {QString("ZESTAWIENIE NOT KSIĘGOWYCH"), "Łódź, dnia " + dzis, QString("Filtr zestawienia:"),
+          QString("Obciążyliśmy"), QString("Uznaliśmy"), QString("1\n7/03/2024\n05.03.2024\nPrzedsiębiorstwo Handlowe Łąka\n1") + kNbsp + "234,50\n---",
+          QString("3\n7/03/2024\n05.03.2024"), "Razem (pozycji: 3):\n1" + kNbsp + "244,50\n99,99",
+          QString("sporządził (data i podpis)")})
+        EXPECT_TRUE(rejestr.contains(fragment)) << fragment.toStdString() << "\n---\n" << rejestr.toStdString();
+    EXPECT_FALSE(rejestr.contains("Poza filtrem"));
+}
+
+TEST_F(WydrukWLibreOffice, ZapiszPdfObokRtfIOtworz)
+{
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    DodajNote(dm, f, k, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, "Pozycja");
+    ModelOknaGlownego& m = lista(f);
+    ui.odpowiedziDrukowania = {2};
+    Wydruki(dm, m).actDrukuj();
+    const QString pdf = wydruk("nota.pdf");
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
+    EXPECT_EQ(ui.otwarteDokumenty, QStringList{pdf});
+    EXPECT_FALSE(WydrukBezposredni());
+    QFile p(pdf);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(p.read(5) == "%PDF-");
+}

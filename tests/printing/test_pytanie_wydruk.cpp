@@ -1,0 +1,74 @@
+#include "printing/PytanieWydruk.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Runs the dialog modally and acts on it once it shows.
+int wykonaj(TfrmPytanieWydruk& okno, const std::function<void()>& akcja)
+{
+    QTimer::singleShot(0, &okno, akcja);
+    return okno.exec();
+}
+
+}  // namespace
+
+TEST(PytanieWydruk, WygladIPrzyciski)
+{
+    TfrmPytanieWydruk okno("Czy drukować notę księgową\r\nnr 7/03/2024 ?");
+    EXPECT_EQ(okno.windowTitle(), "Drukowanie");
+    EXPECT_EQ(okno.Wynik(), 0);
+    EXPECT_EQ(okno.lblTekst->text(), "Czy drukować notę księgową\nnr 7/03/2024 ?");
+    QStringList napisy;
+    for (QToolButton* b : {okno.sbPrzezEdytor, okno.sbBezposrednio, okno.sbPdf, okno.SpeedButton2}) {
+        napisy << b->text();
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(b->accessibleName(), b->text());
+    }
+    EXPECT_EQ(napisy, QStringList({"Wydruk z podglądu", "Wydruk bezpośredni", "Zapisz PDF", "Anuluj - nie drukuj"}));
+    auto* status = okno.findChild<QLabel*>("StatusBar1");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), "Uwaga: wydruk bezpośredni może nie działać w przypadku niektórych edytorów tekstu");
+    // Left to right in one row.
+    okno.show();
+    EXPECT_LT(okno.sbPrzezEdytor->x(), okno.sbBezposrednio->x());
+    EXPECT_LT(okno.sbBezposrednio->x(), okno.sbPdf->x());
+    EXPECT_LT(okno.sbPdf->x(), okno.SpeedButton2->x());
+    EXPECT_EQ(okno.sbPrzezEdytor->y(), okno.SpeedButton2->y());
+}
+
+TEST(PytanieWydruk, WynikKazdejDrogi)
+{
+    struct Przypadek {
+        const char* opis;
+        std::function<void(TfrmPytanieWydruk&)> akcja;
+        int rezultat;
+        int wynik;
+    };
+    const QList<Przypadek> przypadki{
+        {"Wydruk bezpośredni", [](TfrmPytanieWydruk& o) { QTest::mouseClick(o.sbBezposrednio, Qt::LeftButton); },
+         QDialog::Accepted, 0},
+        {"Wydruk z podglądu", [](TfrmPytanieWydruk& o) { QTest::mouseClick(o.sbPrzezEdytor, Qt::LeftButton); },
+         QDialog::Accepted, 1},
+        {"Zapisz PDF", [](TfrmPytanieWydruk& o) { QTest::mouseClick(o.sbPdf, Qt::LeftButton); }, QDialog::Accepted, 2},
+        {"Enter", [](TfrmPytanieWydruk& o) { QTest::keyClick(&o, Qt::Key_Return); }, QDialog::Accepted, 1},
+        {"Enter (klawiatura numeryczna)", [](TfrmPytanieWydruk& o) { QTest::keyClick(&o, Qt::Key_Enter); },
+         QDialog::Accepted, 1},
+        {"Anuluj", [](TfrmPytanieWydruk& o) { QTest::mouseClick(o.SpeedButton2, Qt::LeftButton); },
+         QDialog::Rejected, 0},
+        {"Esc", [](TfrmPytanieWydruk& o) { QTest::keyClick(&o, Qt::Key_Escape); }, QDialog::Rejected, 0},
+        {"zamknięcie okna", [](TfrmPytanieWydruk& o) { o.close(); }, QDialog::Rejected, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        TfrmPytanieWydruk okno("Czy na pewno wydrukować zestawienie ?");
+        EXPECT_EQ(wykonaj(okno, [&] { p.akcja(okno); }), p.rezultat) << p.opis;
+        EXPECT_EQ(okno.Wynik(), p.wynik) << p.opis;
+    }
+}

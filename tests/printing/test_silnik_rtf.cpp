@@ -1,0 +1,218 @@
+#include "CzytnikRtf.h"
+#include "DrukQt.h"
+
+#include "app/Formaty.h"
+#include "printing/BladWydruku.h"
+#include "printing/KoderRtf.h"
+#include "printing/SilnikRtf.h"
+#include "printing/ZbiorDanych.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// Rows of a text field A and an amount field K.
+class ZbiorTestowy : public ZbiorDanych {
+public:
+    QList<QPair<QString, int64_t>> wiersze;
+    QString nazwa() const override { return QStringLiteral("Z"); }
+    QStringList pola() const override { return {"A", "K"}; }
+    int liczbaWierszy() const override { return static_cast<int>(wiersze.size()); }
+    QString wartosc(int w, int p) const override
+    {
+        return p == 0 ? wiersze[w].first : KwotaNaTekst(wiersze[w].second);
+    }
+    bool jestKwota(int p) const override { return p == 1; }
+    int64_t kwota(int w, int) const override { return wiersze[w].second; }
+};
+
+class Silnik : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UstawFormaty();
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    QString szablon(const QByteArray& tresc)
+    {
+        const QString p = katalog.path() + "/szablon.rtf";
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        return p;
+    }
+    // Fills the template; the output as written.
+    QByteArray wypelnij(const QByteArray& tresc)
+    {
+        silnik.ustawSzablon(szablon(tresc));
+        silnik.ustawWyjscie(wyjscie());
+        silnik.wykonaj({&zbior});
+        QFile f(wyjscie());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    QString wyjscie() const { return katalog.path() + "/wynik.rtf"; }
+
+    QTemporaryDir katalog;
+    SilnikRtf silnik;
+    ZbiorTestowy zbior;
+};
+
+// Unescaped braces of RTF groups balance out.
+int bilans(const QByteArray& t)
+{
+    int p = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == '\\')
+            ++i;
+        else if (t[i] == '{')
+            ++p;
+        else if (t[i] == '}')
+            --p;
+    }
+    return p;
+}
+
+}  // namespace
+
+TEST_F(Silnik, ZmienneWstawioneBezZmianySzablonu)
+{
+    silnik.utworzZmienna("NUMER", "7/2024");
+    silnik.utworzZmienna("Pusta", "");
+    silnik.utworzZmienna("numer", "8/2024");  // same name: replaces
+    silnik.utworzZmienna("MIEJSCE", "Łódź");
+    silnik.utworzZmienna("KWOTA", "1" + QString(QChar(0x00A0)) + "000,00");
+    const QByteArray w = wypelnij("{\\rtf1\\ansi [=NUMER]|[=pusta]|[ zwykly tekst ]|[=Numer]|[=MIEJSCE]|[=KWOTA]\\par}");
+    // Words and characters outside ASCII in a group with the language and
+    // \uc1; plain numbers as they are.
+    EXPECT_EQ(w, QByteArray("{\\rtf1\\ansi 8/2024||[ zwykly tekst ]|8/2024|"
+                            "{\\uc1\\lang1045 \\u321\\'a3\\u243\\'f3d\\u378\\'9f}|"
+                            "{\\uc1\\lang1045 1\\u160\\'a0" "000,00}\\par}"));
+    silnik.wyczyscZmienne();
+    EXPECT_TRUE(silnik.zmienne().isEmpty());
+}
+
+TEST_F(Silnik, SekcjaWierszyDlaZeraJednegoIWieluWierszy)
+{
+    const QByteArray szablonWierszy =
+        "{\\rtf1 ([WIERSZE Z]<[=Z.#]:[=Z.A]:[=Z.K]>[/WIERSZE]) n=[=LICZBA Z] s=[=SUMA Z.K]}";
+    struct Przypadek {
+        QList<QPair<QString, int64_t>> wiersze;
+        QString oczekiwany;
+    };
+    const QString nbsp(QChar(0x00A0));
+    const QList<Przypadek> przypadki{
+        {{}, "() n=0 s=0,00"},
+        {{{"jeden", 12345}}, "(<1:jeden:1,23>) n=1 s=1,23"},
+        {{{"a", 10000000}, {"b", -2500}, {"c", 1234567890}},
+         "(<1:a:1" + nbsp + "000,00><2:b:-0,25><3:c:123" + nbsp + "456,79>) n=3 s=124" + nbsp + "456,54"},
+    };
+    for (const Przypadek& p : przypadki) {
+        zbior.wiersze = p.wiersze;
+        const QByteArray w = wypelnij(szablonWierszy);
+        EXPECT_EQ(TekstRtf(w), p.oczekiwany) << w.constData();
+        EXPECT_EQ(bilans(w), 0);
+    }
+}
+
+TEST_F(Silnik, WartosciZawszeTylkoTekstem)
+{
+    struct Przypadek {
+        QString wartosc;
+        QByteArray zapis;
+    };
+    const QList<Przypadek> przypadki{
+        {"a\\b{c}d", "a\\\\b\\{c\\}d"},
+        {"}}{\\rtf1 \\par", "\\}\\}\\{\\\\rtf1 \\\\par"},
+        {"Zażółć gęślą jaźń",
+         "Za\\u380\\'bf\\u243\\'f3\\u322\\'b3\\u263\\'e6 g\\u281\\'ea\\u347\\'9cl\\u261\\'b9 ja\\u378\\'9f\\u324\\'f1"},
+        {"ŁÓDŹ ŚĆ", "\\u321\\'a3\\u211\\'d3D\\u377\\'8f \\u346\\'8c\\u262\\'c6"},
+        {"wiersz 1\r\nwiersz 2\nwiersz 3\rkoniec", "wiersz 1\\line wiersz 2\\line wiersz 3\\line koniec"},
+        {"a\tb\x01" "c", "a\\tab b" "c"},
+        {"1" + QString(QChar(0x00A0)) + "000", "1\\u160\\'a0" "000"},
+        {QString::fromUtf8("strzałka → i ∑"), "strza\\u322\\'b3ka \\u8594? i \\u8721?"},
+        {QString::fromUtf8("„Żuraw” – 5 €"), "\\u8222\\'84\\u379\\'afuraw\\u8221\\'94 \\u8211\\'96 5 \\u8364\\'80"},
+        {QString(QChar(0xFB01)), "\\u-1279?"},
+    };
+    const KoderRtf koder(238, 1045);
+    for (const Przypadek& p : przypadki) {
+        QByteArray w;
+        koder.dopiszTekst(w, p.wartosc);
+        EXPECT_EQ(w, p.zapis) << p.wartosc.toStdString();
+        EXPECT_EQ(bilans(w), 0);
+        QByteArray wGrupie;
+        koder.dopisz(wGrupie, p.wartosc);
+        EXPECT_EQ(bilans(wGrupie), 0);
+        QString odczytany = p.wartosc;
+        odczytany.replace(QRegularExpression("\r\n|\n|\r"), "\r\n").remove(QChar(1));
+        EXPECT_EQ(TekstRtf(wGrupie), odczytany);
+    }
+}
+
+TEST_F(Silnik, BlednySzablonNazywaProblem)
+{
+    struct Przypadek {
+        QByteArray szablon;
+        QString fragment;
+    };
+    const QList<Przypadek> przypadki{
+        {"{\\rtf1 ok [=BRAK]}", "linia 1: brak zmiennej \"BRAK\""},
+        {"{\\rtf1\r\n\r\n[WIERSZE Z]x}", "linia 3: sekcja wierszy nie jest zamknięta znacznikiem [/WIERSZE]"},
+        {"{\\rtf1 [WIERSZE Z]{x[/WIERSZE]}}", "sekcja wierszy nie obejmuje całych grup RTF"},
+        {"{\\rtf1 {[WIERSZE Z]}{[/WIERSZE]}}", "sekcja wierszy nie obejmuje całych grup RTF"},
+        {"{\\rtf1 [/WIERSZE]}", "znacznik [/WIERSZE] bez otwierającego [WIERSZE ...]"},
+        {"{\\rtf1 [WIERSZE Z][WIERSZE Z][/WIERSZE][/WIERSZE]}", "wewnątrz innej sekcji wierszy"},
+        {"{\\rtf1 [=Z.A]}", "pole [=Z.A] stoi poza sekcją wierszy"},
+        {"{\\rtf1 [WIERSZE Z][=Z.NIEMA][/WIERSZE]}", "zbiór danych \"Z\" nie ma pola \"NIEMA\""},
+        {"{\\rtf1 [WIERSZE Q][/WIERSZE]}", "brak zbioru danych \"Q\""},
+        {"{\\rtf1 [=SUMA Z.A]}", "pole \"A\" nie jest kwotą"},
+        {"{\\rtf1 [=NUM}{\\b ER]}", "znacznik [=NUM}{\\b ER] jest przerwany formatowaniem RTF"},
+        {"{\\rtf1 [=NUMER }", "nie jest zamknięty znakiem ]"},
+        {"zwykły tekst [=NUMER]", "to nie jest dokument RTF"},
+        {"{\\rtf1 {x}", "nawiasy { } dokumentu RTF nie są zrównoważone"},
+        {"{\\rtf1 }}{", "nawiasy { } dokumentu RTF nie są zrównoważone"},
+    };
+    silnik.utworzZmienna("NUMER", "1");
+    for (const Przypadek& p : przypadki) {
+        QFile::remove(wyjscie());
+        try {
+            wypelnij(p.szablon);
+            ADD_FAILURE() << "no error for " << p.szablon.constData();
+        } catch (const BladWydruku& e) {
+            EXPECT_TRUE(e.tekst().contains(p.fragment)) << e.tekst().toStdString();
+            EXPECT_TRUE(e.tekst().contains(katalog.path() + "/szablon.rtf")) << e.tekst().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(wyjscie())) << p.szablon.constData();
+    }
+
+    silnik.ustawSzablon(katalog.path() + "/nie_ma.rtf");
+    try {
+        silnik.wykonaj({&zbior});
+        ADD_FAILURE() << "no error for a missing template";
+    } catch (const BladWydruku& e) {
+        EXPECT_TRUE(e.tekst().startsWith("Nie można odczytać szablonu wydruku " + katalog.path() + "/nie_ma.rtf"));
+    }
+}
+
+TEST_F(Silnik, WyjscieNieDoZapisuToOsobnyBlad)
+{
+    silnik.ustawSzablon(szablon("{\\rtf1 x}"));
+    silnik.ustawWyjscie(katalog.path() + "/nie_ma_folderu/wynik.rtf");
+    EXPECT_THROW(silnik.wykonaj({&zbior}), BladPlikuWyjsciowego);
+
+    // A template error is not taken for a locked output.
+    silnik.ustawSzablon(szablon("{\\rtf1 [=BRAK]}"));
+    try {
+        silnik.wykonaj({&zbior});
+    } catch (const BladPlikuWyjsciowego&) {
+        ADD_FAILURE() << "template error reported as a locked output";
+    } catch (const BladWydruku&) {
+    }
+}
