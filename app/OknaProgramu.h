@@ -18,6 +18,10 @@ public:
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
 
+    // Companies, recipients and the picklist.
+    bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;
+
 private:
     // The connection while the main window runs; the windows read through it.
     TDataModule1* dm_ = nullptr;

@@ -1,8 +1,12 @@
 #include "app/QtUzytkownik.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 int QtUzytkownik::komunikat(const QString& tytul, const QString& tekst, int flagi)
 {
@@ -62,4 +66,44 @@ int QtUzytkownik::PytanieWyboru(const QString&, const QString&, const QString&, 
 QString QtUzytkownik::WybierzZListy(const QString&, const QString&, int, int)
 {
     return {};
+}
+
+// Companies, recipients and the picklist.
+bool QtUzytkownik::EdytujFirme(RekordFirmy&, bool)
+{
+    return false;
+}
+
+bool QtUzytkownik::EdytujOdbiorce(RekordOdbiorcy&, bool, bool)
+{
+    return false;
+}
+
+bool QtUzytkownik::WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst)
+{
+    QInputDialog okno(QApplication::activeWindow());
+    okno.setWindowTitle(tytul);
+    okno.setLabelText(etykieta);
+    okno.setTextValue(tekst);
+    okno.setInputMode(QInputDialog::TextInput);
+    okno.setOkButtonText(QStringLiteral("OK"));
+    okno.setCancelButtonText(QStringLiteral("Anuluj"));
+    if (okno.exec() != QDialog::Accepted)
+        return false;
+    tekst = okno.textValue();
+    return true;
+}
+
+bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl)
+{
+    // A path that exists is a local file; anything else is taken as an
+    // address, and only the desktop's own schemes for documents are opened.
+    if (QFileInfo::exists(sciezkaLubUrl))
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(sciezkaLubUrl));
+    const QUrl adres(sciezkaLubUrl, QUrl::StrictMode);
+    const QString schemat = adres.scheme().toLower();
+    if (!adres.isValid() || (schemat != QStringLiteral("http") && schemat != QStringLiteral("https") &&
+                             schemat != QStringLiteral("mailto")))
+        return false;
+    return QDesktopServices::openUrl(adres);
 }

@@ -15,4 +15,10 @@ public:
     int PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
                       int rozmiarCzcionki) override;
     QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) override;
+
+    // Companies, recipients and the picklist.
+    bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;
+    bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override;
+    bool OtworzDokument(const QString& sciezkaLubUrl) override;
 };

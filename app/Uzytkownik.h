@@ -2,6 +2,9 @@
 
 #include <QString>
 
+struct RekordFirmy;
+struct RekordOdbiorcy;
+
 // Everything the logic asks of the person at the screen goes through this
 // one seam: real windows in the program, a scripted fake in the tests.
 class Uzytkownik {
@@ -25,6 +28,14 @@ public:
                               int rozmiarCzcionki) = 0;
     // The text picklist over a file: the chosen text, empty for none.
     virtual QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) = 0;
+
+    // Companies, recipients and the picklist: the edit dialogs (values in,
+    // on OK handed back; true on OK), a one-line text input (tekst: offered,
+    // then entered; false on Cancel) and the desktop's open action.
+    virtual bool EdytujFirme(RekordFirmy& dane, bool podglad) = 0;
+    virtual bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) = 0;
+    virtual bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) = 0;
+    virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

@@ -36,6 +36,11 @@ public:
     int WybierzOdbiorce(int, bool) override { return 0; }
     int PytanieWyboru(const QString&, const QString&, const QString&, int) override { return 0; }
     QString WybierzZListy(const QString&, const QString&, int, int) override { return {}; }
+    // Companies, recipients and the picklist.
+    bool EdytujFirme(RekordFirmy&, bool) override { return false; }
+    bool EdytujOdbiorce(RekordOdbiorcy&, bool, bool) override { return false; }
+    bool WprowadzTekst(const QString&, const QString&, QString&) override { return false; }
+    bool OtworzDokument(const QString&) override { return false; }
 };
 
 long szczytPamieciKb()

@@ -3,6 +3,7 @@
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "app/UkladNaglowka.h"
+#include "app/Uzytkownik.h"
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
 #include "notes/ModelListyNot.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
@@ -56,11 +58,15 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
 
     // The work behind these comes with the windows still to be built.
     for (QAction* a : {actDodaj, actPopraw, actPokaz, actKasuj, actDrukuj, actUp, actDown, actFiltr, actRejestrNot,
-                       mnuOdbiorcy, mnuPodrecznik, mnuStronaInternetowa, mnuFolderWydrukow, Archiwizacja1,
+                       mnuPodrecznik, mnuStronaInternetowa, mnuFolderWydrukow, Archiwizacja1,
                        Dearchiwizacja1})
         a->setProperty("niegotowa", true);
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
+    // The note list is not re-read after the recipients window.
+    connect(mnuOdbiorcy, &QAction::triggered, this, [this] {
+        Bezpiecznie([this] { uzytkownik().WybierzOdbiorce(model_->AktualnaFirma.IDFIRMA, false); });
+    });
     connect(mnuWierszPodwojny, &QAction::triggered, this,
             [this](bool zaznaczony) { model_->UstawWierszPodwojny(zaznaczony); });
     connect(mnuWyjscie, &QAction::triggered, this, &QWidget::close);
@@ -121,6 +127,19 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     duza.setPointSizeF(duza.pointSizeF() * 2.4);
     duza.setBold(true);
     pnlWyborFirmy_->setFont(duza);
+    // The way to the first company is on the screen.
+    auto* bbtnZmianaFirmy = new QPushButton(QStringLiteral("Zmiana firmy"), pnlWyborFirmy_);
+    bbtnZmianaFirmy->setObjectName(QStringLiteral("bbtnZmianaFirmy"));
+    bbtnZmianaFirmy->setAccessibleName(QStringLiteral("Zmiana firmy"));
+    QFont przyciskFont = font();
+    przyciskFont.setPointSizeF(przyciskFont.pointSizeF() * 1.3);
+    bbtnZmianaFirmy->setFont(przyciskFont);
+    bbtnZmianaFirmy->setMinimumSize(200, 40);
+    connect(bbtnZmianaFirmy, &QPushButton::clicked, actZmianaFirmy, &QAction::trigger);
+    auto* ukladWyboru = new QVBoxLayout(pnlWyborFirmy_);
+    ukladWyboru->addStretch(5);
+    ukladWyboru->addWidget(bbtnZmianaFirmy, 0, Qt::AlignHCenter);
+    ukladWyboru->addStretch(3);
 
     Memo1_ = new QPlainTextEdit;
     Memo1_->setObjectName(QStringLiteral("Memo1"));

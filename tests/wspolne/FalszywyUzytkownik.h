@@ -2,6 +2,10 @@
 
 #include "DrukQt.h"
 #include "app/Uzytkownik.h"
+#include "parties/RekordFirmy.h"
+#include "parties/RekordOdbiorcy.h"
+
+#include <functional>
 
 #include <QList>
 #include <QPair>
@@ -54,6 +58,36 @@ public:
         return odpowiedziListy.isEmpty() ? QString() : odpowiedziListy.takeFirst();
     }
 
+    // Companies, recipients and the picklist: each call recorded; the edit
+    // dialogs and the input answer through a scripted function (Cancel when
+    // none is set), the open action answers otwarcieUdane.
+    bool EdytujFirme(RekordFirmy& dane, bool podglad) override
+    {
+        edycjeFirmy << qMakePair(dane, podglad);
+        return edycjaFirmy ? edycjaFirmy(dane, podglad) : false;
+    }
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override
+    {
+        edycjeOdbiorcy << EdycjaOdbiorcy{dane, ukryjAktywny, podglad};
+        return edycjaOdbiorcy ? edycjaOdbiorcy(dane, ukryjAktywny, podglad) : false;
+    }
+    bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override
+    {
+        wprowadzenia << QStringList{tytul, etykieta, tekst};
+        if (odpowiedziTekstu.isEmpty())
+            return false;
+        const QString t = odpowiedziTekstu.takeFirst();
+        if (t.isNull())
+            return false;  // a null entry stands for Cancel
+        tekst = t;
+        return true;
+    }
+    bool OtworzDokument(const QString& sciezkaLubUrl) override
+    {
+        otwarteDokumenty << sciezkaLubUrl;
+        return otwarcieUdane;
+    }
+
     QStringList teksty() const
     {
         QStringList t;
@@ -74,4 +108,18 @@ public:
     QList<QStringList> pytaniaWyboru;
     QStringList odpowiedziListy;
     QList<QStringList> listyWyboru;
+    // Companies, recipients and the picklist.
+    struct EdycjaOdbiorcy {
+        RekordOdbiorcy dane;
+        bool ukryjAktywny;
+        bool podglad;
+    };
+    std::function<bool(RekordFirmy&, bool)> edycjaFirmy;
+    QList<QPair<RekordFirmy, bool>> edycjeFirmy;
+    std::function<bool(RekordOdbiorcy&, bool, bool)> edycjaOdbiorcy;
+    QList<EdycjaOdbiorcy> edycjeOdbiorcy;
+    QStringList odpowiedziTekstu;
+    QList<QStringList> wprowadzenia;
+    QStringList otwarteDokumenty;
+    bool otwarcieUdane = true;
 };
