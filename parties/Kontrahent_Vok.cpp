@@ -90,6 +90,7 @@ TfrmKontrahent::TfrmKontrahent(TDataModule1& dm, int idFirmy, bool wybor, QWidge
     QFont gruba = wyborPrzycisk->font();
     gruba.setBold(true);
     wyborPrzycisk->setFont(gruba);
+    wyborPrzycisk->setVisible(wybor);
     przycisk(actWyjscie, QStringLiteral("bbtnWyjscie"));
 
     auto* uklad = new QVBoxLayout(this);
