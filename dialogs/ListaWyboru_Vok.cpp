@@ -42,7 +42,11 @@ TfrmListaWyboru::TfrmListaWyboru(const QString& tytul, const QString& plik, int 
     QFont f = ListBox1->font();
     f.setPointSize(10);
     ListBox1->setFont(f);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int wiersz) { model_->zaznacz(wiersz); });
+    // The selection, not the focus frame, is what the commands act on.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> zaznaczone = ListBox1->selectedItems();
+        model_->zaznacz(zaznaczone.isEmpty() ? -1 : ListBox1->row(zaznaczone.first()));
+    });
     connect(ListBox1, &QListWidget::itemDoubleClicked, actWybierz, &QAction::trigger);
 
     menuKontekstowe_ = new QMenu(this);
@@ -121,7 +125,10 @@ void TfrmListaWyboru::pokazListe()
         for (int i = 0; i < pozycje.size(); ++i)
             ListBox1->item(i)->setText(ModelListyWyboru::DoWyswietlenia(pozycje[i]));
     }
-    ListBox1->setCurrentRow(model_->zaznaczona());
-    if (model_->zaznaczona() >= 0)
+    if (model_->zaznaczona() >= 0) {
+        ListBox1->setCurrentRow(model_->zaznaczona(), QItemSelectionModel::ClearAndSelect);
         ListBox1->scrollToItem(ListBox1->currentItem());
+    } else {
+        ListBox1->clearSelection();
+    }
 }
