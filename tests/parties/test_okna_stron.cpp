@@ -3,7 +3,11 @@
 
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
+#include "app/Ustawienia.h"
 #include "data/DM.h"
+#include "notes/Main.h"
+#include "notes/ModelOknaGlownego.h"
+#include "notes/SqlListyNot.h"
 #include "parties/EditFirma_Vok.h"
 #include "parties/EditKontrahent_Vok.h"
 #include "parties/Firma_Vok.h"
@@ -19,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -246,4 +251,33 @@ TEST_F(OknaStron, DialogOdbiorcy)
     EXPECT_TRUE(widok.cbAktywny->isVisible());
     EXPECT_FALSE(widok.cbAktywny->isEnabled());
     EXPECT_FALSE(widok.edtTelefon->isEnabled());
+}
+
+TEST_F(OknaStron, OknoGlowneOdbiorcyIPrzyciskZmianyFirmy)
+{
+    UstawUstawienia(Ustawienia{});
+    SqlListyNot() = BazowySqlListyNot();
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    // No company: the panel carries the way to the first one.
+    auto* przycisk = okno.findChild<QPushButton*>("bbtnZmianaFirmy");
+    ASSERT_NE(przycisk, nullptr);
+    EXPECT_TRUE(przycisk->isVisible());
+    EXPECT_EQ(przycisk->accessibleName(), "Zmiana firmy");
+    const int f = DodajFirme(dm, "Pierwsza");
+    ui.wybranaFirma = f;
+    przycisk->click();
+    EXPECT_EQ(ui.wyboryFirmy, 1);
+    EXPECT_EQ(okno.model().AktualnaFirma.IDFIRMA, f);
+    EXPECT_EQ(ui.teksty(), QStringList({"Wybrano firmę: Pierwsza"}));
+    EXPECT_FALSE(przycisk->isVisible());
+
+    // "Listy" / "Odbiorcy": the recipients of the current company, managed.
+    ASSERT_TRUE(okno.mnuOdbiorcy->isEnabled());
+    okno.mnuOdbiorcy->trigger();
+    ASSERT_EQ(ui.wyboryOdbiorcy.size(), 1);
+    EXPECT_EQ(ui.wyboryOdbiorcy[0], qMakePair(f, false));
+    ui.odpowiedzi = {kIdTak};
+    okno.close();
 }
