@@ -3,12 +3,18 @@
 #include "announcements/AdresyWWW.h"
 #include "announcements/Oprogram.h"
 #include "announcements/PobieranieKomunikatow.h"
+#include "announcements/WyswietlKomunikat_Vok.h"
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
-#include "announcements/WyswietlKomunikat_Vok.h"
+#include "dialogs/Ify_Vok.h"
+#include "dialogs/ListaWyboru_Vok.h"
 #include "notes/EditNota.h"
 #include "notes/Filtr.h"
 #include "notes/Main.h"
+#include "parties/EditFirma_Vok.h"
+#include "parties/EditKontrahent_Vok.h"
+#include "parties/Firma_Vok.h"
+#include "parties/Kontrahent_Vok.h"
 #include "printing/PytanieWydruk.h"
 
 #include <QApplication>
@@ -56,23 +62,39 @@ void OknaProgramu::uruchomOknoGlowne(TDataModule1& dm)
 
 int OknaProgramu::WybierzFirme()
 {
-    return QtUzytkownik::WybierzFirme();
+    // No connection, no list to choose from.
+    if (!dm_)
+        return 0;
+    return TfrmFirma::WybierzFirme(*dm_, QApplication::activeWindow());
 }
 
 int OknaProgramu::WybierzOdbiorce(int idFirmy, bool wybor)
 {
-    return QtUzytkownik::WybierzOdbiorce(idFirmy, wybor);
+    if (!dm_)
+        return 0;
+    return TfrmKontrahent::WybierzOdbiorce(*dm_, idFirmy, wybor, QApplication::activeWindow());
 }
 
 int OknaProgramu::PytanieWyboru(const QString& opis, const QString& tytul, const QString& odpowiedzi,
                                 int rozmiarCzcionki)
 {
-    return QtUzytkownik::PytanieWyboru(opis, tytul, odpowiedzi, rozmiarCzcionki);
+    return TfrmIfy::PytanieWyboru(opis, tytul, odpowiedzi, rozmiarCzcionki, QApplication::activeWindow());
 }
 
 QString OknaProgramu::WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc)
 {
-    return QtUzytkownik::WybierzZListy(tytul, plik, szerokosc, wysokosc);
+    return TfrmListaWyboru::WybierzZListy(tytul, plik, szerokosc, wysokosc, QApplication::activeWindow());
+}
+
+// Companies, recipients and the picklist.
+bool OknaProgramu::EdytujFirme(RekordFirmy& dane, bool podglad)
+{
+    return TfrmEditFirma::EdytujFirme(dane, podglad, QApplication::activeWindow());
+}
+
+bool OknaProgramu::EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad)
+{
+    return TfrmEditKontrahent::EdytujOdbiorce(dane, ukryjAktywny, podglad, QApplication::activeWindow());
 }
 
 // Archive, announcements and help.

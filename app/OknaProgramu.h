@@ -25,6 +25,9 @@ public:
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
     int PytanieDrukowania(const QString& tekst) override;
+    // Companies, recipients and the picklist.
+    bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;
 
 private:
     // The connection while the main window runs; the windows read through it.

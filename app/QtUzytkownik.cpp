@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
@@ -133,16 +134,14 @@ void QtUzytkownik::PokazKomunikat(const QString&)
 {
 }
 
-bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl)
-{
-    const QUrl url = sciezkaLubUrl.contains(QStringLiteral("://")) || sciezkaLubUrl.startsWith(QStringLiteral("mailto:"))
-                         ? QUrl(sciezkaLubUrl)
-                         : QUrl::fromLocalFile(sciezkaLubUrl);
-    return QDesktopServices::openUrl(url);
-}
-
 // Note entry and the note filter.
 bool QtUzytkownik::EdytujPozycje(const Firma&, int, bool, PozycjaNoty&)
+{
+    return false;
+}
+
+// Companies, recipients and the picklist.
+bool QtUzytkownik::EdytujFirme(RekordFirmy&, bool)
 {
     return false;
 }
@@ -162,4 +161,38 @@ int QtUzytkownik::PytanieDrukowania(const QString&)
 bool QtUzytkownik::DrukujDokument(const QString& sciezka)
 {
     return UruchomDruk(sciezka);
+}
+
+bool QtUzytkownik::EdytujOdbiorce(RekordOdbiorcy&, bool, bool)
+{
+    return false;
+}
+
+bool QtUzytkownik::WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst)
+{
+    QInputDialog okno(QApplication::activeWindow());
+    okno.setWindowTitle(tytul);
+    okno.setLabelText(etykieta);
+    okno.setTextValue(tekst);
+    okno.setInputMode(QInputDialog::TextInput);
+    okno.setOkButtonText(QStringLiteral("OK"));
+    okno.setCancelButtonText(QStringLiteral("Anuluj"));
+    if (okno.exec() != QDialog::Accepted)
+        return false;
+    tekst = okno.textValue();
+    return true;
+}
+
+bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl)
+{
+    // A path that exists is a local file; anything else is taken as an
+    // address, and only the desktop's own schemes for documents are opened.
+    if (QFileInfo::exists(sciezkaLubUrl))
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(sciezkaLubUrl));
+    const QUrl adres(sciezkaLubUrl, QUrl::StrictMode);
+    const QString schemat = adres.scheme().toLower();
+    if (!adres.isValid() || (schemat != QStringLiteral("http") && schemat != QStringLiteral("https") &&
+                             schemat != QStringLiteral("mailto")))
+        return false;
+    return QDesktopServices::openUrl(adres);
 }

@@ -21,11 +21,15 @@ public:
                          const QString& proponowanaNazwa) override;
     QString PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie) override;
     void PokazKomunikat(const QString& plikKomunikatu) override;
-    bool OtworzDokument(const QString& sciezkaLubUrl) override;
     // Note entry and the note filter.
     bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
     int PytanieDrukowania(const QString& tekst) override;
     bool DrukujDokument(const QString& sciezka) override;
+    // Companies, recipients and the picklist.
+    bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;
+    bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override;
+    bool OtworzDokument(const QString& sciezkaLubUrl) override;
 };

@@ -5,6 +5,8 @@
 struct Firma;
 struct FiltrNot;
 struct PozycjaNoty;
+struct RekordFirmy;
+struct RekordOdbiorcy;
 
 // Everything the logic asks of the person at the screen goes through this
 // one seam: real windows in the program, a scripted fake in the tests.
@@ -30,8 +32,8 @@ public:
     // The text picklist over a file: the chosen text, empty for none.
     virtual QString WybierzZListy(const QString& tytul, const QString& plik, int szerokosc, int wysokosc) = 0;
 
-    // Archive, announcements and help: file dialogs, the announcement
-    // window and the desktop's open action.
+    // Archive, announcements and help: file dialogs and the announcement
+    // window.
     // A save-file dialog that asks before overwriting: the chosen path,
     // empty when cancelled. filtr as "Opis|*.ext", rozszerzenie without dot.
     virtual QString PlikDoZapisu(const QString& tytul, const QString& filtr, const QString& rozszerzenie,
@@ -40,9 +42,6 @@ public:
     virtual QString PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie) = 0;
     // The announcement window over the pending announcement file, modal.
     virtual void PokazKomunikat(const QString& plikKomunikatu) = 0;
-    // Hands a file, folder or web address to the desktop's default
-    // application; false when the desktop refused it.
-    virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;
 
     // Note entry and the note filter.
     // The note position dialog (tryb 1: new note or change, 2: a further
@@ -60,6 +59,16 @@ public:
     // Prints the document through the print command; false when the
     // command could not be started.
     virtual bool DrukujDokument(const QString& sciezka) = 0;
+
+    // Companies, recipients and the picklist: the edit dialogs (values in,
+    // on OK handed back; true on OK), a one-line text input (tekst: offered,
+    // then entered; false on Cancel) and the desktop's open action.
+    virtual bool EdytujFirme(RekordFirmy& dane, bool podglad) = 0;
+    virtual bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) = 0;
+    virtual bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) = 0;
+    // Hands an existing file or folder, or an http, https or mailto address,
+    // to the desktop's default application; false when refused.
+    virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

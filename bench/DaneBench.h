@@ -27,6 +27,10 @@ public:
     // Printing
     int PytanieDrukowania(const QString&) override { return -1; }
     bool DrukujDokument(const QString&) override { return false; }
+    // Companies, recipients and the picklist.
+    bool EdytujFirme(RekordFirmy&, bool) override { return false; }
+    bool EdytujOdbiorce(RekordOdbiorcy&, bool, bool) override { return false; }
+    bool WprowadzTekst(const QString&, const QString&, QString&) override { return false; }
 };
 
 long szczytPamieciKb();

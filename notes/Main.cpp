@@ -4,6 +4,7 @@
 #include "app/Srodowisko.h"
 #include "app/UkladNaglowka.h"
 #include "archive/DziennikMemo.h"
+#include "app/Uzytkownik.h"
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
 #include "notes/EdycjaNot.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
@@ -60,11 +62,11 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     Dearchiwizacja1 = akcja(QStringLiteral("Dearchiwizacja1"), QStringLiteral("Dearchiwizacja"));
     mnuWyjscie = akcja(QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
 
-    // The work behind these comes with the windows still to be built.
-    for (QAction* a : {mnuOdbiorcy})
-        a->setProperty("niegotowa", true);
-
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
+    // The note list is not re-read after the recipients window.
+    connect(mnuOdbiorcy, &QAction::triggered, this, [this] {
+        Bezpiecznie([this] { uzytkownik().WybierzOdbiorce(model_->AktualnaFirma.IDFIRMA, false); });
+    });
     connect(mnuWierszPodwojny, &QAction::triggered, this,
             [this](bool zaznaczony) { model_->UstawWierszPodwojny(zaznaczony); });
     connect(mnuWyjscie, &QAction::triggered, this, &QWidget::close);
@@ -137,6 +139,19 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     duza.setPointSizeF(duza.pointSizeF() * 2.4);
     duza.setBold(true);
     pnlWyborFirmy_->setFont(duza);
+    // The way to the first company is on the screen.
+    auto* bbtnZmianaFirmy = new QPushButton(QStringLiteral("Zmiana firmy"), pnlWyborFirmy_);
+    bbtnZmianaFirmy->setObjectName(QStringLiteral("bbtnZmianaFirmy"));
+    bbtnZmianaFirmy->setAccessibleName(QStringLiteral("Zmiana firmy"));
+    QFont przyciskFont = font();
+    przyciskFont.setPointSizeF(przyciskFont.pointSizeF() * 1.3);
+    bbtnZmianaFirmy->setFont(przyciskFont);
+    bbtnZmianaFirmy->setMinimumSize(200, 40);
+    connect(bbtnZmianaFirmy, &QPushButton::clicked, actZmianaFirmy, &QAction::trigger);
+    auto* ukladWyboru = new QVBoxLayout(pnlWyborFirmy_);
+    ukladWyboru->addStretch(5);
+    ukladWyboru->addWidget(bbtnZmianaFirmy, 0, Qt::AlignHCenter);
+    ukladWyboru->addStretch(3);
 
     Memo1_ = new QPlainTextEdit;
     Memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -268,17 +283,13 @@ QWidget* TfrmMain::zbudujPrzyciski()
 void TfrmMain::pokazStan()
 {
     const ModelOknaGlownego::Akcje& a = model_->akcje();
-    auto wlacz = [](QAction* akcja, bool stan) { akcja->setEnabled(stan && !akcja->property("niegotowa").toBool()); };
-    wlacz(actDodaj, a.dodaj);
-    wlacz(actPopraw, a.popraw);
-    wlacz(actPokaz, a.pokaz);
-    wlacz(actKasuj, a.kasuj);
-    wlacz(actDrukuj, a.drukuj);
-    wlacz(actUp, a.up);
-    wlacz(actDown, a.down);
-    for (QAction* inna : {actFiltr, actRejestrNot, mnuOdbiorcy, mnuPodrecznik, mnuStronaInternetowa,
-                          mnuFolderWydrukow, Archiwizacja1, Dearchiwizacja1})
-        wlacz(inna, true);
+    actDodaj->setEnabled(a.dodaj);
+    actPopraw->setEnabled(a.popraw);
+    actPokaz->setEnabled(a.pokaz);
+    actKasuj->setEnabled(a.kasuj);
+    actDrukuj->setEnabled(a.drukuj);
+    actUp->setEnabled(a.up);
+    actDown->setEnabled(a.down);
     mnuWierszPodwojny->setChecked(model_->wierszPodwojny());
     wysokoscWierszy();
     panelFiltru_->setText(model_->panelFiltru());

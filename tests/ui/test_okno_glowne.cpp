@@ -92,13 +92,13 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
     EXPECT_EQ(okno.actUp->text(), "Przesuń do góry");
     EXPECT_EQ(okno.actDown->text(), "Przesuń w dół");
 
-    // Only what works is enabled; the rest waits for its windows.
+    // With rows listed every command is enabled.
     EXPECT_TRUE(okno.actZmianaFirmy->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isEnabled());
     EXPECT_TRUE(okno.mnuWierszPodwojny->isChecked());
-    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr, okno.actDrukuj, okno.actRejestrNot})
+    for (QAction* a : {okno.actDodaj, okno.actPopraw, okno.actKasuj, okno.actFiltr, okno.actDrukuj, okno.actRejestrNot,
+                       okno.mnuOdbiorcy})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_FALSE(okno.mnuOdbiorcy->isEnabled());
     EXPECT_TRUE(okno.Archiwizacja1->isEnabled());
     EXPECT_TRUE(okno.Archiwizacja1->isVisible());
 

@@ -5,6 +5,10 @@
 #include "data/Firma.h"
 #include "notes/FiltrNot.h"
 #include "notes/PozycjaNoty.h"
+#include "parties/RekordFirmy.h"
+#include "parties/RekordOdbiorcy.h"
+
+#include <functional>
 
 #include <QList>
 #include <QPair>
@@ -77,10 +81,34 @@ public:
         if (przyPokazaniuKomunikatu)
             przyPokazaniuKomunikatu(plikKomunikatu);
     }
+    // Companies, recipients and the picklist: each call recorded; the edit
+    // dialogs and the input answer through a scripted function (Cancel when
+    // none is set), the open action answers otwarcieUdane.
+    bool EdytujFirme(RekordFirmy& dane, bool podglad) override
+    {
+        edycjeFirmy << qMakePair(dane, podglad);
+        return edycjaFirmy ? edycjaFirmy(dane, podglad) : false;
+    }
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override
+    {
+        edycjeOdbiorcy << EdycjaOdbiorcy{dane, ukryjAktywny, podglad};
+        return edycjaOdbiorcy ? edycjaOdbiorcy(dane, ukryjAktywny, podglad) : false;
+    }
+    bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override
+    {
+        wprowadzenia << QStringList{tytul, etykieta, tekst};
+        if (odpowiedziTekstu.isEmpty())
+            return false;
+        const QString t = odpowiedziTekstu.takeFirst();
+        if (t.isNull())
+            return false;  // a null entry stands for Cancel
+        tekst = t;
+        return true;
+    }
     bool OtworzDokument(const QString& sciezkaLubUrl) override
     {
         otwarteDokumenty << sciezkaLubUrl;
-        return true;
+        return otwarcieUdane;
     }
     // Note entry and the note filter: each scripted answer gets the values
     // the dialog would show and says whether it was confirmed (or, for the
@@ -133,7 +161,6 @@ public:
     QList<QStringList> dialogiPlikow;
     QStringList pokazaneKomunikaty;
     std::function<void(const QString&)> przyPokazaniuKomunikatu;
-    QStringList otwarteDokumenty;
     // Note entry and the note filter.
     struct EdycjaPozycji {
         int idFirmy, tryb;
@@ -147,4 +174,18 @@ public:
     QList<int> odpowiedziDrukowania;
     QStringList pytaniaDrukowania;
     QStringList drukowaneDokumenty;
+    // Companies, recipients and the picklist.
+    struct EdycjaOdbiorcy {
+        RekordOdbiorcy dane;
+        bool ukryjAktywny;
+        bool podglad;
+    };
+    std::function<bool(RekordFirmy&, bool)> edycjaFirmy;
+    QList<QPair<RekordFirmy, bool>> edycjeFirmy;
+    std::function<bool(RekordOdbiorcy&, bool, bool)> edycjaOdbiorcy;
+    QList<EdycjaOdbiorcy> edycjeOdbiorcy;
+    QStringList odpowiedziTekstu;
+    QList<QStringList> wprowadzenia;
+    QStringList otwarteDokumenty;
+    bool otwarcieUdane = true;
 };

@@ -1,0 +1,164 @@
+#include "parties/Firma_Vok.h"
+
+#include "app/Komunikaty.h"
+#include "app/UkladNaglowka.h"
+#include "parties/ModelListyFirm.h"
+#include "parties/ModelOknaFirm.h"
+#include "parties/SiatkaListy.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSekcjaSiatki = QStringLiteral("SiatkaFirm");
+}
+
+TfrmFirma::TfrmFirma(TDataModule1& dm, QWidget* rodzic)
+    : QDialog(rodzic), model_(std::make_unique<ModelOknaFirm>(dm))
+{
+    setObjectName(QStringLiteral("frmFirma"));
+    setWindowTitle(QStringLiteral("Firmy"));
+    resize(760, 420);
+
+    actDodaj = akcja(QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    actPopraw = akcja(QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
+    actKasuj = akcja(QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
+    actPokaz = akcja(QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
+    actWybierz = akcja(QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
+    // Esc is the dialog's own reject.
+    actWyjscie = akcja(QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
+    connect(actDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Dodaj(); }); });
+    connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Popraw(); }); });
+    connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Kasuj(); }); });
+    connect(actPokaz, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Pokaz(); }); });
+    connect(actWybierz, &QAction::triggered, this, &TfrmFirma::wybierz);
+    connect(actWyjscie, &QAction::triggered, this, &QDialog::reject);
+
+    modelListy_ = new ModelListyFirm(*model_, this);
+    dbgFirma_ = new QTableView;
+    dbgFirma_->setObjectName(QStringLiteral("dbgFirma"));
+    dbgFirma_->setAccessibleName(QStringLiteral("Firmy"));
+    dbgFirma_->setModel(modelListy_);
+    UstawSiatkeListy(dbgFirma_);
+    dbgFirma_->setColumnWidth(ModelListyFirm::NAZWA1, 230);
+    dbgFirma_->setColumnWidth(ModelListyFirm::NAZWA2, 150);
+    dbgFirma_->setColumnWidth(ModelListyFirm::ULICA, 150);
+    dbgFirma_->setColumnWidth(ModelListyFirm::NUMERDOMU, 50);
+    PrzywrocUkladNaglowka(dbgFirma_->horizontalHeader(), kSekcjaSiatki);
+
+    auto* klawisze = new KlawiszeSiatki(dbgFirma_);
+    connect(klawisze, &KlawiszeSiatki::enter, this, [this] {
+        if (actWybierz->isEnabled())
+            wybierz();
+    });
+    connect(klawisze, &KlawiszeSiatki::znak, this, [this](QChar z) { model_->ZnakWSiatce(z); });
+    connect(klawisze, &KlawiszeSiatki::cofnij, this, [this] { model_->CofnijWSiatce(); });
+    // A double-click on an empty grid closes the window with no company.
+    connect(klawisze, &KlawiszeSiatki::podwojneKlikniecie, this, &TfrmFirma::wybierz);
+
+    menuKontekstowe_ = new QMenu(this);
+    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz, actKasuj});
+    dbgFirma_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgFirma_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { menuKontekstowe_->popup(dbgFirma_->viewport()->mapToGlobal(p)); });
+
+    auto* przyciski = new QHBoxLayout;
+    auto przycisk = [&](QAction* a, const QString& nazwa) {
+        auto* b = new QToolButton;
+        b->setObjectName(nazwa);
+        b->setDefaultAction(a);
+        b->setAccessibleName(a->text());
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(90);
+        przyciski->addWidget(b);
+        return b;
+    };
+    przycisk(actDodaj, QStringLiteral("bbtnDodaj"));
+    przycisk(actPopraw, QStringLiteral("bbtnPopraw"));
+    przyciski->addStretch(1);
+    QToolButton* wybor = przycisk(actWybierz, QStringLiteral("bbtnWybierz"));
+    QFont gruba = wybor->font();
+    gruba.setBold(true);
+    wybor->setFont(gruba);
+    przycisk(actWyjscie, QStringLiteral("bbtnWyjscie"));
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(dbgFirma_, 1);
+    uklad->addLayout(przyciski);
+
+    connect(dbgFirma_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& biezacy) {
+                if (biezacy.isValid())
+                    model_->ustawBiezacy(biezacy.row());
+            });
+    connect(model_.get(), &ModelOknaFirm::stanZmieniony, this, &TfrmFirma::pokazStan);
+    connect(model_.get(), &ModelOknaFirm::biezacyZmieniony, this, &TfrmFirma::pokazBiezacy);
+
+    Bezpiecznie([this] { model_->Otworz(); });
+    pokazStan();
+    pokazBiezacy();
+    dbgFirma_->setFocus();
+}
+
+TfrmFirma::~TfrmFirma()
+{
+    dbgFirma_->setModel(nullptr);
+    delete modelListy_;
+}
+
+int TfrmFirma::WybierzFirme(TDataModule1& dm, QWidget* rodzic)
+{
+    TfrmFirma okno(dm, rodzic);
+    return okno.exec() == QDialog::Accepted ? okno.model().Wynik : 0;
+}
+
+QAction* TfrmFirma::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
+{
+    auto* a = new QAction(tytul, this);
+    a->setObjectName(nazwa);
+    if (!skrot.isEmpty()) {
+        a->setShortcut(skrot);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    addAction(a);
+    return a;
+}
+
+void TfrmFirma::pokazStan()
+{
+    setWindowTitle(model_->tytul());
+    const ModelOknaFirm::Akcje& a = model_->akcje();
+    actPopraw->setEnabled(a.popraw);
+    actPokaz->setEnabled(a.pokaz);
+    actKasuj->setEnabled(a.kasuj);
+    actWybierz->setEnabled(a.wybierz);
+}
+
+void TfrmFirma::pokazBiezacy()
+{
+    const int r = model_->biezacy();
+    if (r < 0)
+        return;
+    const int kolumna = dbgFirma_->currentIndex().isValid() ? dbgFirma_->currentIndex().column() : 0;
+    const QModelIndex i = modelListy_->index(r, kolumna);
+    if (dbgFirma_->currentIndex().row() != r)
+        dbgFirma_->setCurrentIndex(i);
+    dbgFirma_->scrollTo(i);
+}
+
+void TfrmFirma::wybierz()
+{
+    model_->Wybierz();
+    accept();
+}
+
+void TfrmFirma::done(int wynik)
+{
+    ZapiszUkladNaglowka(dbgFirma_->horizontalHeader(), kSekcjaSiatki);
+    QDialog::done(wynik);
+}

@@ -1,0 +1,183 @@
+#include "parties/Kontrahent_Vok.h"
+
+#include "app/Komunikaty.h"
+#include "app/UkladNaglowka.h"
+#include "parties/ModelListyOdbiorcow.h"
+#include "parties/ModelOknaOdbiorcow.h"
+#include "parties/SiatkaListy.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSekcjaSiatki = QStringLiteral("SiatkaOdbiorcow");
+}
+
+TfrmKontrahent::TfrmKontrahent(TDataModule1& dm, int idFirmy, bool wybor, QWidget* rodzic)
+    : QDialog(rodzic), model_(std::make_unique<ModelOknaOdbiorcow>(dm, idFirmy, wybor))
+{
+    setObjectName(QStringLiteral("frmKontrahent"));
+    setWindowTitle(QStringLiteral("Odbiorcy"));
+    resize(900, 460);
+
+    actDodaj = akcja(QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    actPopraw = akcja(QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
+    actKasuj = akcja(QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
+    actPokaz = akcja(QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
+    actSzukaj = akcja(QStringLiteral("actSzukaj"), QStringLiteral("Szukaj"));
+    actWybierz = akcja(QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
+    actWyjscie = akcja(QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
+    connect(actDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Dodaj(); }); });
+    connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Popraw(); }); });
+    connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Kasuj(); }); });
+    connect(actPokaz, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Pokaz(); }); });
+    connect(actSzukaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Szukaj(); }); });
+    connect(actWybierz, &QAction::triggered, this, &TfrmKontrahent::wybierz);
+    connect(actWyjscie, &QAction::triggered, this, &QDialog::reject);
+    // In management mode nothing is chosen: the command and its button go.
+    actWybierz->setVisible(wybor);
+
+    modelListy_ = new ModelListyOdbiorcow(*model_, this);
+    dbgKontrahent_ = new QTableView;
+    dbgKontrahent_->setObjectName(QStringLiteral("dbgKontrahent"));
+    dbgKontrahent_->setAccessibleName(QStringLiteral("Odbiorcy"));
+    dbgKontrahent_->setModel(modelListy_);
+    UstawSiatkeListy(dbgKontrahent_);
+    dbgKontrahent_->setColumnWidth(ModelListyOdbiorcow::sAktywny, 28);
+    dbgKontrahent_->setColumnWidth(ModelListyOdbiorcow::NAZWA1, 230);
+    dbgKontrahent_->setColumnWidth(ModelListyOdbiorcow::NAZWA2, 140);
+    dbgKontrahent_->setColumnWidth(ModelListyOdbiorcow::ULICA, 150);
+    dbgKontrahent_->setColumnWidth(ModelListyOdbiorcow::NUMERDOMU, 50);
+    dbgKontrahent_->setColumnWidth(ModelListyOdbiorcow::MIEJSCOWOSC, 140);
+    PrzywrocUkladNaglowka(dbgKontrahent_->horizontalHeader(), kSekcjaSiatki);
+
+    auto* klawisze = new KlawiszeSiatki(dbgKontrahent_);
+    connect(klawisze, &KlawiszeSiatki::enter, this, &TfrmKontrahent::wybierz);
+    connect(klawisze, &KlawiszeSiatki::znak, this, [this](QChar z) { model_->ZnakWSiatce(z); });
+    connect(klawisze, &KlawiszeSiatki::cofnij, this, [this] { model_->CofnijWSiatce(); });
+    connect(klawisze, &KlawiszeSiatki::podwojneKlikniecie, this, &TfrmKontrahent::wybierz);
+
+    menuKontekstowe_ = new QMenu(this);
+    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz, actKasuj});
+    dbgKontrahent_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dbgKontrahent_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { menuKontekstowe_->popup(dbgKontrahent_->viewport()->mapToGlobal(p)); });
+
+    auto* przyciski = new QHBoxLayout;
+    auto przycisk = [&](QAction* a, const QString& nazwa) {
+        auto* b = new QToolButton;
+        b->setObjectName(nazwa);
+        b->setDefaultAction(a);
+        b->setAccessibleName(a->text());
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setMinimumWidth(90);
+        przyciski->addWidget(b);
+        return b;
+    };
+    przycisk(actDodaj, QStringLiteral("bbtnDodaj"));
+    przycisk(actPopraw, QStringLiteral("bbtnPopraw"));
+    przycisk(actPokaz, QStringLiteral("bbtnPokaz"));
+    przycisk(actKasuj, QStringLiteral("bbtnKasuj"));
+    przycisk(actSzukaj, QStringLiteral("bbtnSzukaj"));
+    przyciski->addStretch(1);
+    QToolButton* wyborPrzycisk = przycisk(actWybierz, QStringLiteral("bbtnWybierz"));
+    QFont gruba = wyborPrzycisk->font();
+    gruba.setBold(true);
+    wyborPrzycisk->setFont(gruba);
+    wyborPrzycisk->setVisible(wybor);
+    przycisk(actWyjscie, QStringLiteral("bbtnWyjscie"));
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(dbgKontrahent_, 1);
+    uklad->addLayout(przyciski);
+
+    connect(dbgKontrahent_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& biezacy) {
+                if (biezacy.isValid())
+                    model_->ustawBiezacy(biezacy.row());
+            });
+    connect(model_.get(), &ModelOknaOdbiorcow::stanZmieniony, this, &TfrmKontrahent::pokazStan);
+    connect(model_.get(), &ModelOknaOdbiorcow::biezacyZmieniony, this, &TfrmKontrahent::pokazBiezacy);
+
+    Bezpiecznie([this] { model_->Otworz(); });
+    pokazStan();
+    pokazBiezacy();
+    dbgKontrahent_->setFocus();
+}
+
+TfrmKontrahent::~TfrmKontrahent()
+{
+    dbgKontrahent_->setModel(nullptr);
+    delete modelListy_;
+}
+
+int TfrmKontrahent::WybierzOdbiorce(TDataModule1& dm, int idFirmy, bool wybor, QWidget* rodzic)
+{
+    TfrmKontrahent okno(dm, idFirmy, wybor, rodzic);
+    return okno.exec() == QDialog::Accepted ? okno.model().Wynik : 0;
+}
+
+QAction* TfrmKontrahent::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
+{
+    auto* a = new QAction(tytul, this);
+    a->setObjectName(nazwa);
+    if (!skrot.isEmpty()) {
+        a->setShortcut(skrot);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    addAction(a);
+    return a;
+}
+
+void TfrmKontrahent::keyPressEvent(QKeyEvent* zdarzenie)
+{
+    // Esc does not close this window.
+    if (zdarzenie->key() == Qt::Key_Escape) {
+        zdarzenie->accept();
+        return;
+    }
+    QDialog::keyPressEvent(zdarzenie);
+}
+
+void TfrmKontrahent::pokazStan()
+{
+    setWindowTitle(model_->tytul());
+    const ModelOknaOdbiorcow::Akcje& a = model_->akcje();
+    actPopraw->setEnabled(a.popraw);
+    actPokaz->setEnabled(a.pokaz);
+    actKasuj->setEnabled(a.kasuj);
+    actSzukaj->setEnabled(a.szukaj);
+    actWybierz->setEnabled(a.wybierz);
+}
+
+void TfrmKontrahent::pokazBiezacy()
+{
+    const int r = model_->biezacy();
+    if (r < 0) {
+        dbgKontrahent_->setCurrentIndex({});
+        return;
+    }
+    const int kolumna = dbgKontrahent_->currentIndex().isValid() ? dbgKontrahent_->currentIndex().column() : 1;
+    const QModelIndex i = modelListy_->index(r, kolumna);
+    if (dbgKontrahent_->currentIndex().row() != r)
+        dbgKontrahent_->setCurrentIndex(i);
+    dbgKontrahent_->scrollTo(i);
+}
+
+void TfrmKontrahent::wybierz()
+{
+    if (model_->Wybierz())
+        accept();
+}
+
+void TfrmKontrahent::done(int wynik)
+{
+    ZapiszUkladNaglowka(dbgKontrahent_->horizontalHeader(), kSekcjaSiatki);
+    QDialog::done(wynik);
+}

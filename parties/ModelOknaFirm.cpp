@@ -1,0 +1,239 @@
+#include "parties/ModelOknaFirm.h"
+
+#include "app/Komunikaty.h"
+#include "app/Uzytkownik.h"
+#include "data/DM.h"
+#include "data/Kwerendy.h"
+
+namespace {
+
+const QString kSqlLista = QStringLiteral("select * from FIRMA order by nazwa1,nazwa2");
+const QString kSqlInsert = QStringLiteral(
+    "INSERT INTO FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, KRAJ, TELEFON, "
+    "SYSTEMNUMERACJI, NRMIESIECZNA) VALUES (:nazwa1, :nazwa2, :ulica, :numerdomu, :miejscowosc, :kodpocztowy, "
+    ":nip, :kraj, :telefon, :systemnumeracji, :nrmiesieczna)");
+const QString kSqlUpdate = QStringLiteral(
+    "UPDATE FIRMA SET NAZWA1=:nazwa1, NAZWA2=:nazwa2, ULICA=:ulica, NUMERDOMU=:numerdomu, "
+    "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
+    "SYSTEMNUMERACJI=:systemnumeracji, NRMIESIECZNA=:nrmiesieczna WHERE IDFIRMA=:idfirma");
+const QString kSqlDelete = QStringLiteral("DELETE FROM FIRMA WHERE IDFIRMA=:ID");
+
+QString pole(const FbZapytanie& q, const char* nazwa)
+{
+    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(nazwa)));
+}
+
+}  // namespace
+
+ModelOknaFirm::ModelOknaFirm(TDataModule1& dm, QObject* rodzic)
+    : QObject(rodzic), dm_(dm), ibtFirma_(dm.IBDatabase1), ibqFirma_(ibtFirma_)
+{
+}
+
+void ModelOknaFirm::Otworz()
+{
+    lokSzukana_.clear();
+    otworzListe();
+    UstawDostepnosc();
+}
+
+void ModelOknaFirm::otworzListe()
+{
+    ibqFirma_.zamknij();
+    // Every re-open is a new snapshot.
+    if (ibtFirma_.aktywna())
+        ibtFirma_.zatwierdz();
+    wiersze_.clear();
+    biezacy_ = -1;
+    try {
+        ibqFirma_.ustawSql(kSqlLista);
+        ibqFirma_.otworz();
+        const int iId = ibqFirma_.indeksPola(QStringLiteral("IDFIRMA"));
+        const int iNazwa1 = ibqFirma_.indeksPola(QStringLiteral("NAZWA1"));
+        while (ibqFirma_.nastepny()) {
+            Wiersz w;
+            w.IDFIRMA = static_cast<int>(ibqFirma_.calkowita(iId));
+            w.nazwa1Zapisana = ibqFirma_.tekst(iNazwa1);
+            RekordFirmy& r = w.dane;
+            r.NAZWA1 = pole(ibqFirma_, "NAZWA1");
+            r.NAZWA2 = pole(ibqFirma_, "NAZWA2");
+            r.ULICA = pole(ibqFirma_, "ULICA");
+            r.NUMERDOMU = pole(ibqFirma_, "NUMERDOMU");
+            r.MIEJSCOWOSC = pole(ibqFirma_, "MIEJSCOWOSC");
+            r.KODPOCZTOWY = pole(ibqFirma_, "KODPOCZTOWY");
+            r.NIP = pole(ibqFirma_, "NIP");
+            r.KRAJ = pole(ibqFirma_, "KRAJ");
+            r.TELEFON = pole(ibqFirma_, "TELEFON");
+            r.SYSTEMNUMERACJI = pole(ibqFirma_, "SYSTEMNUMERACJI");
+            r.NrMiesieczna = FlagaZTekstu(pole(ibqFirma_, "NRMIESIECZNA"));
+            wiersze_.push_back(std::move(w));
+        }
+        ibqFirma_.zamknij();
+    } catch (...) {
+        emit listaWczytana();
+        throw;
+    }
+    biezacy_ = wiersze_.empty() ? -1 : 0;
+    emit listaWczytana();
+    emit biezacyZmieniony();
+}
+
+void ModelOknaFirm::UstawDostepnosc()
+{
+    const bool saWiersze = !wiersze_.empty();
+    akcje_.popraw = akcje_.pokaz = akcje_.kasuj = akcje_.wybierz = saWiersze;
+    emit stanZmieniony();
+}
+
+RekordFirmy ModelOknaFirm::rekordBiezacy(int& idFirmy) const
+{
+    if (biezacy_ < 0) {
+        idFirmy = 0;
+        return RekordFirmy{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, false};
+    }
+    idFirmy = wiersz(biezacy_).IDFIRMA;
+    return wiersz(biezacy_).dane;
+}
+
+void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy)
+{
+    FbZapytanie q(ibtFirma_, sql);
+    q.ustaw(QStringLiteral("nazwa1"), FbWartosc::napis(r.NAZWA1));
+    q.ustaw(QStringLiteral("nazwa2"), FbWartosc::napis(r.NAZWA2));
+    q.ustaw(QStringLiteral("ulica"), FbWartosc::napis(r.ULICA));
+    q.ustaw(QStringLiteral("numerdomu"), FbWartosc::napis(r.NUMERDOMU));
+    q.ustaw(QStringLiteral("miejscowosc"), FbWartosc::napis(r.MIEJSCOWOSC));
+    q.ustaw(QStringLiteral("kodpocztowy"), FbWartosc::napis(r.KODPOCZTOWY));
+    q.ustaw(QStringLiteral("nip"), FbWartosc::napis(r.NIP));
+    q.ustaw(QStringLiteral("kraj"), FbWartosc::napis(r.KRAJ));
+    q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
+    q.ustaw(QStringLiteral("systemnumeracji"), FbWartosc::napis(r.SYSTEMNUMERACJI));
+    q.ustaw(QStringLiteral("nrmiesieczna"), FbWartosc::napis(FlagaNaTekst(r.NrMiesieczna)));
+    if (q.maParametr(QStringLiteral("idfirma")))
+        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+    try {
+        q.wykonaj();
+        ibtFirma_.zatwierdz();
+    } catch (...) {
+        // Nothing of the failed statement stays; the list reads anew.
+        if (ibtFirma_.aktywna())
+            ibtFirma_.wycofaj();
+        Bezpiecznie([this] { otworzListe(); });
+        throw;
+    }
+}
+
+void ModelOknaFirm::Dodaj()
+{
+    RekordFirmy r;
+    const bool ok = uzytkownik().EdytujFirme(r, false);
+    if (ok) {
+        zapisz(kSqlInsert, r, 0);
+        otworzListe();
+        const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
+        if (i >= 0)
+            ustawBiezacy(i);
+    }
+    UstawDostepnosc();
+}
+
+void ModelOknaFirm::Popraw()
+{
+    int id = 0;
+    RekordFirmy r = rekordBiezacy(id);
+    if (!uzytkownik().EdytujFirme(r, false))
+        return;
+    zapisz(kSqlUpdate, r, id);
+    otworzListe();
+    for (int i = 0; i < liczba(); ++i) {
+        if (wiersz(i).IDFIRMA == id) {
+            ustawBiezacy(i);
+            break;
+        }
+    }
+}
+
+void ModelOknaFirm::Pokaz()
+{
+    int id = 0;
+    RekordFirmy r = rekordBiezacy(id);
+    uzytkownik().EdytujFirme(r, true);
+}
+
+void ModelOknaFirm::Kasuj()
+{
+    if (liczba() < 2) {
+        PokazBlad(QStringLiteral("Nie można usunąć jedynej (ostatniej) firmy !"));
+        return;
+    }
+    if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczoną firmę ?")) != kIdTak)
+        return;
+    const int pozycja = biezacy_;
+    const int id = biezacy_ >= 0 ? wiersz(biezacy_).IDFIRMA : 0;
+    try {
+        FbZapytanie q(ibtFirma_, kSqlDelete);
+        q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(id));
+        q.wykonaj();
+        ibtFirma_.zatwierdz();
+    } catch (const std::exception&) {
+        PokazBlad(QStringLiteral("Nie można usunąć tej firmy !"));
+        if (ibtFirma_.aktywna())
+            ibtFirma_.wycofaj();
+    }
+    otworzListe();
+    // The same company when refused, else the one now at that place, or the
+    // last row when the deleted one was last.
+    if (!wiersze_.empty())
+        ustawBiezacy(qMin(qMax(pozycja, 0), liczba() - 1));
+    UstawDostepnosc();
+}
+
+void ModelOknaFirm::Wybierz()
+{
+    Wynik = biezacy_ >= 0 ? wiersz(biezacy_).IDFIRMA : 0;
+}
+
+void ModelOknaFirm::ZnakWSiatce(QChar znak)
+{
+    if (!ZnakSzukania(znak))
+        return;
+    lokSzukana_ += znak.toLower();
+    szukajPrzyrostowo();
+}
+
+void ModelOknaFirm::CofnijWSiatce()
+{
+    lokSzukana_.chop(1);
+    szukajPrzyrostowo();
+}
+
+void ModelOknaFirm::szukajPrzyrostowo()
+{
+    const int i = pierwszyZaczynajacySie(lokSzukana_, Qt::CaseInsensitive);
+    if (i >= 0)
+        ustawBiezacy(i);
+    emit stanZmieniony();
+}
+
+int ModelOknaFirm::pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const
+{
+    for (int i = 0; i < liczba(); ++i) {
+        if (wiersz(i).nazwa1Zapisana.startsWith(poczatek, wielkosc))
+            return i;
+    }
+    return -1;
+}
+
+QString ModelOknaFirm::tytul() const
+{
+    return lokSzukana_.isEmpty() ? QStringLiteral("Firmy") : QStringLiteral("Firmy - ") + lokSzukana_;
+}
+
+void ModelOknaFirm::ustawBiezacy(int wiersz)
+{
+    const int nowy = wiersze_.empty() ? -1 : qBound(0, wiersz, liczba() - 1);
+    if (nowy == biezacy_)
+        return;
+    biezacy_ = nowy;
+    emit biezacyZmieniony();
+}

@@ -1,0 +1,302 @@
+#include "parties/ModelOknaOdbiorcow.h"
+
+#include "app/Komunikaty.h"
+#include "app/Uzytkownik.h"
+#include "data/DM.h"
+#include "data/Kwerendy.h"
+
+namespace {
+
+const QString kSqlInsert = QStringLiteral(
+    "INSERT INTO KONTRAHENT (IDFIRMA, NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, KRAJ, "
+    "TELEFON, AKTYWNY) VALUES (:idfirma, :nazwa1, :nazwa2, :ulica, :numerdomu, :miejscowosc, :kodpocztowy, :nip, "
+    ":kraj, :telefon, :aktywny)");
+const QString kSqlUpdate = QStringLiteral(
+    "UPDATE KONTRAHENT SET NAZWA1=:nazwa1, NAZWA2=:nazwa2, ULICA=:ulica, NUMERDOMU=:numerdomu, "
+    "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
+    "AKTYWNY=:aktywny WHERE IDKONTRAHENT=:idkontrahent");
+const QString kSqlDelete = QStringLiteral("DELETE FROM KONTRAHENT WHERE IDKONTRAHENT=:ID");
+
+QString pole(const FbZapytanie& q, const char* nazwa)
+{
+    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(nazwa)));
+}
+
+}  // namespace
+
+int& OstatniOdbiorca()
+{
+    static int wartosc = 0;
+    return wartosc;
+}
+
+QString& FrazaOdbiorcy()
+{
+    static QString wartosc;
+    return wartosc;
+}
+
+ModelOknaOdbiorcow::ModelOknaOdbiorcow(TDataModule1& dm, int idFirmy, bool wybor, QObject* rodzic)
+    : QObject(rodzic), dm_(dm), idFirmy_(idFirmy), wybor_(wybor), ibtKontrahent_(dm.IBDatabase1),
+      ibqKontrahent_(ibtKontrahent_)
+{
+}
+
+QString ModelOknaOdbiorcow::SqlZarzadzania()
+{
+    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma order by nazwa1,nazwa2");
+}
+
+QString ModelOknaOdbiorcow::SqlWyboru()
+{
+    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma and aktywny='Y' order by nazwa1,nazwa2");
+}
+
+QString ModelOknaOdbiorcow::SqlSzukania()
+{
+    return QStringLiteral(
+        "select * from KONTRAHENT where (Upper(NAZWA1) like :SzukanaFraza or Upper(NAZWA2) like :SzukanaFraza or "
+        "Upper(MIEJSCOWOSC) like :SzukanaFraza or Upper(NIP) like :SzukanaFraza or Upper(ULICA) like :SzukanaFraza "
+        "or Upper(INNE) like :SzukanaFraza) and (idfirma=:idfirma) order by nazwa1,nazwa2");
+}
+
+void ModelOknaOdbiorcow::Otworz()
+{
+    sql_ = wybor_ ? SqlWyboru() : SqlZarzadzania();
+    otworzListe();
+    if (OstatniOdbiorca() != 0)
+        przejdzDo(OstatniOdbiorca());
+    UstawDostepnosc();
+}
+
+void ModelOknaOdbiorcow::otworzListe()
+{
+    ibqKontrahent_.zamknij();
+    if (ibtKontrahent_.aktywna())
+        ibtKontrahent_.zatwierdz();
+    wiersze_.clear();
+    biezacy_ = -1;
+    try {
+        ibqKontrahent_.ustawSql(sql_);
+        ibqKontrahent_.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
+        if (ibqKontrahent_.maParametr(QStringLiteral("SzukanaFraza")))
+            ibqKontrahent_.ustaw(QStringLiteral("SzukanaFraza"), FbWartosc::napis(szukanaFraza_));
+        ibqKontrahent_.otworz();
+        const int iId = ibqKontrahent_.indeksPola(QStringLiteral("IDKONTRAHENT"));
+        const int iNazwa1 = ibqKontrahent_.indeksPola(QStringLiteral("NAZWA1"));
+        while (ibqKontrahent_.nastepny()) {
+            Wiersz w;
+            w.IDKONTRAHENT = static_cast<int>(ibqKontrahent_.calkowita(iId));
+            w.nazwa1Zapisana = ibqKontrahent_.tekst(iNazwa1);
+            RekordOdbiorcy& r = w.dane;
+            r.NAZWA1 = pole(ibqKontrahent_, "NAZWA1");
+            r.NAZWA2 = pole(ibqKontrahent_, "NAZWA2");
+            r.ULICA = pole(ibqKontrahent_, "ULICA");
+            r.NUMERDOMU = pole(ibqKontrahent_, "NUMERDOMU");
+            r.MIEJSCOWOSC = pole(ibqKontrahent_, "MIEJSCOWOSC");
+            r.KODPOCZTOWY = pole(ibqKontrahent_, "KODPOCZTOWY");
+            r.NIP = pole(ibqKontrahent_, "NIP");
+            r.KRAJ = pole(ibqKontrahent_, "KRAJ");
+            r.TELEFON = pole(ibqKontrahent_, "TELEFON");
+            const QString aktywny = pole(ibqKontrahent_, "AKTYWNY");
+            r.Aktywny = FlagaZTekstu(aktywny);
+            w.sAktywny = aktywny == QStringLiteral("Y");
+            wiersze_.push_back(std::move(w));
+        }
+        ibqKontrahent_.zamknij();
+    } catch (...) {
+        emit listaWczytana();
+        throw;
+    }
+    biezacy_ = wiersze_.empty() ? -1 : 0;
+    emit listaWczytana();
+    emit biezacyZmieniony();
+}
+
+void ModelOknaOdbiorcow::UstawDostepnosc()
+{
+    const bool saWiersze = !wiersze_.empty();
+    akcje_.popraw = akcje_.pokaz = akcje_.kasuj = akcje_.wybierz = akcje_.szukaj = saWiersze;
+    emit stanZmieniony();
+}
+
+RekordOdbiorcy ModelOknaOdbiorcow::rekordBiezacy(int& idOdbiorcy) const
+{
+    if (biezacy_ < 0) {
+        // No current row: an empty record, read as the grid would read one.
+        idOdbiorcy = 0;
+        return RekordOdbiorcy{{}, {}, {}, {}, {}, {}, {}, {}, {}, false};
+    }
+    idOdbiorcy = wiersz(biezacy_).IDKONTRAHENT;
+    return wiersz(biezacy_).dane;
+}
+
+void ModelOknaOdbiorcow::zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy)
+{
+    FbZapytanie q(ibtKontrahent_, sql);
+    if (q.maParametr(QStringLiteral("idfirma")))
+        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
+    q.ustaw(QStringLiteral("nazwa1"), FbWartosc::napis(r.NAZWA1));
+    q.ustaw(QStringLiteral("nazwa2"), FbWartosc::napis(r.NAZWA2));
+    q.ustaw(QStringLiteral("ulica"), FbWartosc::napis(r.ULICA));
+    q.ustaw(QStringLiteral("numerdomu"), FbWartosc::napis(r.NUMERDOMU));
+    q.ustaw(QStringLiteral("miejscowosc"), FbWartosc::napis(r.MIEJSCOWOSC));
+    q.ustaw(QStringLiteral("kodpocztowy"), FbWartosc::napis(r.KODPOCZTOWY));
+    q.ustaw(QStringLiteral("nip"), FbWartosc::napis(r.NIP));
+    q.ustaw(QStringLiteral("kraj"), FbWartosc::napis(r.KRAJ));
+    q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
+    q.ustaw(QStringLiteral("aktywny"), FbWartosc::napis(FlagaNaTekst(r.Aktywny)));
+    if (q.maParametr(QStringLiteral("idkontrahent")))
+        q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
+    try {
+        q.wykonaj();
+        ibtKontrahent_.zatwierdz();
+    } catch (...) {
+        // Nothing of the failed statement stays; the list reads anew.
+        if (ibtKontrahent_.aktywna())
+            ibtKontrahent_.wycofaj();
+        Bezpiecznie([this] { otworzListe(); });
+        throw;
+    }
+}
+
+void ModelOknaOdbiorcow::Dodaj()
+{
+    RekordOdbiorcy r;
+    if (uzytkownik().EdytujOdbiorce(r, wybor_, false)) {
+        zapisz(kSqlInsert, r, 0);
+        otworzListe();
+        const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
+        if (i >= 0)
+            ustawBiezacy(i);
+    }
+    UstawDostepnosc();
+}
+
+void ModelOknaOdbiorcow::Popraw()
+{
+    int id = 0;
+    RekordOdbiorcy r = rekordBiezacy(id);
+    if (!uzytkownik().EdytujOdbiorce(r, wybor_, false))
+        return;
+    // Without a current row there is no record to change.
+    if (id != 0)
+        zapisz(kSqlUpdate, r, id);
+    otworzListe();
+    przejdzDo(id);
+}
+
+void ModelOknaOdbiorcow::Pokaz()
+{
+    int id = 0;
+    RekordOdbiorcy r = rekordBiezacy(id);
+    uzytkownik().EdytujOdbiorce(r, wybor_, true);
+}
+
+void ModelOknaOdbiorcow::Kasuj()
+{
+    if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczonego odbiorcę ?")) != kIdTak)
+        return;
+    const int pozycja = biezacy_;
+    const int id = biezacy_ >= 0 ? wiersz(biezacy_).IDKONTRAHENT : 0;
+    try {
+        FbZapytanie q(ibtKontrahent_, kSqlDelete);
+        q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(id));
+        q.wykonaj();
+        ibtKontrahent_.zatwierdz();
+    } catch (const std::exception&) {
+        PokazBlad(QStringLiteral("Nie można usunąć tego odbiorcę !"));
+        if (ibtKontrahent_.aktywna())
+            ibtKontrahent_.wycofaj();
+    }
+    otworzListe();
+    if (!wiersze_.empty())
+        ustawBiezacy(qMin(qMax(pozycja, 0), liczba() - 1));
+    UstawDostepnosc();
+}
+
+void ModelOknaOdbiorcow::Szukaj()
+{
+    QString fraza = FrazaOdbiorcy();
+    if (!uzytkownik().WprowadzTekst(QStringLiteral("Filtrowanie wg zadanej frazy"),
+                                    QStringLiteral("Fraza z nazwy firmy, ulicy, miasta lub NIP"), fraza))
+        return;
+    FrazaOdbiorcy() = fraza;
+    sql_ = SqlSzukania();
+    szukanaFraza_ = u'%' + fraza.toUpper() + u'%';
+    uzytkownik().zajety(true);
+    try {
+        otworzListe();
+    } catch (...) {
+        uzytkownik().zajety(false);
+        throw;
+    }
+    uzytkownik().zajety(false);
+    if (!wiersze_.empty())
+        ustawBiezacy(liczba() - 1);
+}
+
+bool ModelOknaOdbiorcow::Wybierz()
+{
+    if (!wybor_ || !akcje_.wybierz)
+        return false;
+    Wynik = biezacy_ >= 0 ? wiersz(biezacy_).IDKONTRAHENT : 0;
+    OstatniOdbiorca() = Wynik;
+    return true;
+}
+
+void ModelOknaOdbiorcow::ZnakWSiatce(QChar znak)
+{
+    if (!ZnakSzukania(znak))
+        return;
+    lokSzukana_ += znak.toLower();
+    szukajPrzyrostowo();
+}
+
+void ModelOknaOdbiorcow::CofnijWSiatce()
+{
+    lokSzukana_.chop(1);
+    szukajPrzyrostowo();
+}
+
+void ModelOknaOdbiorcow::szukajPrzyrostowo()
+{
+    const int i = pierwszyZaczynajacySie(lokSzukana_, Qt::CaseInsensitive);
+    if (i >= 0)
+        ustawBiezacy(i);
+    emit stanZmieniony();
+}
+
+int ModelOknaOdbiorcow::pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const
+{
+    for (int i = 0; i < liczba(); ++i) {
+        if (wiersz(i).nazwa1Zapisana.startsWith(poczatek, wielkosc))
+            return i;
+    }
+    return -1;
+}
+
+bool ModelOknaOdbiorcow::przejdzDo(int idOdbiorcy)
+{
+    for (int i = 0; i < liczba(); ++i) {
+        if (wiersz(i).IDKONTRAHENT == idOdbiorcy) {
+            ustawBiezacy(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ModelOknaOdbiorcow::tytul() const
+{
+    return lokSzukana_.isEmpty() ? QStringLiteral("Odbiorcy") : QStringLiteral("Odbiorcy - ") + lokSzukana_;
+}
+
+void ModelOknaOdbiorcow::ustawBiezacy(int wiersz)
+{
+    const int nowy = wiersze_.empty() ? -1 : qBound(0, wiersz, liczba() - 1);
+    if (nowy == biezacy_)
+        return;
+    biezacy_ = nowy;
+    emit biezacyZmieniony();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QTableView;
+
+// The look the list windows share: read-only, one whole row selected, the
+// selection shown also without focus, movable and resizable columns.
+void UstawSiatkeListy(QTableView* siatka);
+
+// Routes the keys typed in a list grid: Enter chooses, a character goes to
+// the incremental search, Backspace shortens it. A double-click anywhere in
+// the grid chooses as well.
+class KlawiszeSiatki : public QObject {
+    Q_OBJECT
+public:
+    explicit KlawiszeSiatki(QTableView* siatka);
+
+signals:
+    void enter();
+    void znak(QChar znak);
+    void cofnij();
+    void podwojneKlikniecie();
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+    QTableView* siatka_;
+};
