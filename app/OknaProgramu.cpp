@@ -4,6 +4,7 @@
 #include "announcements/Oprogram.h"
 #include "announcements/PobieranieKomunikatow.h"
 #include "announcements/WyswietlKomunikat_Vok.h"
+#include "app/KoniecNaSygnal.h"
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "dialogs/Ify_Vok.h"
@@ -40,13 +41,18 @@ QString OknaProgramu::zastosujStyl()
 void OknaProgramu::pokazOProgramie()
 {
     TAboutBox okno;
+    QObject::connect(&KoniecNaSygnal::instancja(), &KoniecNaSygnal::koniec, &okno, &QDialog::reject);
     okno.exec();
 }
 
 void OknaProgramu::uruchomOknoGlowne(TDataModule1& dm)
 {
+    // Asked to end before the window was made: the end goes on as usual.
+    if (KoniecNaSygnal::instancja().zadany())
+        return;
     dm_ = &dm;
     TfrmMain okno(dm);
+    QObject::connect(&KoniecNaSygnal::instancja(), &KoniecNaSygnal::koniec, &okno, &TfrmMain::zamknijBezPytania);
     QObject::connect(&okno, &TfrmMain::zamkniete, qApp, &QApplication::quit, Qt::QueuedConnection);
     // The announcements of the start, once the window stands on the screen.
     QObject::connect(&okno, &TfrmMain::pierwszePokazanie, &okno, [] {

@@ -1,3 +1,4 @@
+#include "app/KoniecNaSygnal.h"
 #include "app/OknaProgramu.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kalvet"));
     // The main window ends the program itself, after its exit question.
     QApplication::setQuitOnLastWindowClosed(false);
+    KoniecNaSygnal::instancja();
+    ZabezpieczWyjscie();
 
     // Qt's own dialogs and buttons in Polish: "Tak", "Nie", "Anuluj".
     QTranslator tlumaczenie;
@@ -70,5 +73,7 @@ int main(int argc, char* argv[])
     };
 
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    return UruchomKalvet(platforma, okna, WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env));
+    const int kod = UruchomKalvet(platforma, okna, WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env));
+    WyjscieNormalne();
+    return kod;
 }

@@ -337,9 +337,15 @@ void TfrmMain::showEvent(QShowEvent* zdarzenie)
     emit pierwszePokazanie();
 }
 
+void TfrmMain::zamknijBezPytania()
+{
+    bezPytania_ = true;
+    close();
+}
+
 void TfrmMain::closeEvent(QCloseEvent* zdarzenie)
 {
-    if (zamykane_ || !model_->PotwierdzWyjscie()) {
+    if (zamykane_ || (!bezPytania_ && !model_->PotwierdzWyjscie())) {
         zdarzenie->ignore();
         return;
     }

@@ -33,6 +33,10 @@ public:
     QAction *mnuOdbiorcy, *mnuWierszPodwojny, *mnuPodrecznik, *mnuStronaInternetowa, *mnuFolderWydrukow,
         *Archiwizacja1, *Dearchiwizacja1, *mnuWyjscie;
 
+public slots:
+    // The session ends: closed without the exit question.
+    void zamknijBezPytania();
+
 signals:
     void zamkniete();
     // The list is loaded and the event registered: the start-up's
@@ -70,4 +74,5 @@ private:
 
     bool pokazane_ = false;
     bool zamykane_ = false;
+    bool bezPytania_ = false;
 };
