@@ -8,14 +8,24 @@
 
 namespace {
 
-bool jestSekcja(const QString& linia, QString* nazwa = nullptr)
+const QByteArray kNowaLinia = QByteArrayLiteral("\r\n");
+
+// Names are plain ASCII; Latin-1 maps every byte to one character, so
+// foreign bytes never match and never get lost.
+bool jestSekcja(const QByteArray& linia, QString* nazwa = nullptr)
 {
-    const QString t = linia.trimmed();
-    if (!t.startsWith(u'[') || !t.endsWith(u']'))
+    const QByteArray t = linia.trimmed();
+    if (!t.startsWith('[') || !t.endsWith(']'))
         return false;
     if (nazwa)
-        *nazwa = t.mid(1, t.size() - 2).trimmed();
+        *nazwa = QString::fromLatin1(t.mid(1, t.size() - 2).trimmed());
     return true;
+}
+
+QString nazwaKlucza(const QByteArray& linia)
+{
+    const qsizetype rowna = linia.indexOf('=');
+    return rowna > 0 ? QString::fromLatin1(linia.left(rowna).trimmed()) : QString();
 }
 
 }  // namespace
@@ -25,30 +35,44 @@ PlikIni PlikIni::wczytaj(const QString& sciezka)
     if (!QFileInfo::exists(sciezka))
         return {};
     QFile f(sciezka);
+    if (QFileInfo(sciezka).isDir())
+        throw std::runtime_error(
+            QStringLiteral("Nie można odczytać pliku %1: to jest folder").arg(sciezka).toStdString());
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, f.errorString()).toStdString());
-    return zTekstu(QString::fromUtf8(f.readAll()));
+    const QByteArray dane = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, f.errorString()).toStdString());
+    return zBajtow(dane);
 }
 
-PlikIni PlikIni::zTekstu(const QString& tekst)
+PlikIni PlikIni::zBajtow(const QByteArray& dane)
 {
     PlikIni p;
-    p.linie_ = tekst.split(u'\n');
-    for (QString& l : p.linie_) {
-        if (l.endsWith(u'\r'))
-            l.chop(1);
+    qsizetype poczatek = 0;
+    while (poczatek < dane.size()) {
+        qsizetype i = poczatek;
+        while (i < dane.size() && dane[i] != '\n' && dane[i] != '\r')
+            ++i;
+        Linia l{dane.mid(poczatek, i - poczatek), {}};
+        if (i < dane.size()) {
+            const qsizetype dlugosc = (dane[i] == '\r' && i + 1 < dane.size() && dane[i + 1] == '\n') ? 2 : 1;
+            l.koniec = dane.mid(i, dlugosc);
+            i += dlugosc;
+        }
+        p.linie_ << l;
+        poczatek = i;
     }
-    if (!p.linie_.isEmpty() && p.linie_.last().isEmpty())
-        p.linie_.removeLast();
     return p;
 }
 
-QString PlikIni::tekst() const
+QByteArray PlikIni::bajty() const
 {
-    QString t;
-    for (const QString& l : linie_)
-        t += l + QStringLiteral("\r\n");
+    QByteArray t;
+    for (const Linia& l : linie_)
+        t += l.tresc + l.koniec;
     return t;
 }
 
@@ -56,12 +80,12 @@ qsizetype PlikIni::sekcja(const QString& nazwa, qsizetype* koniec) const
 {
     for (qsizetype i = 0; i < linie_.size(); ++i) {
         QString n;
-        if (jestSekcja(linie_[i], &n) && n.compare(nazwa, Qt::CaseInsensitive) == 0) {
+        if (jestSekcja(linie_[i].tresc, &n) && n.compare(nazwa, Qt::CaseInsensitive) == 0) {
             if (koniec) {
                 qsizetype j = i + 1;
                 qsizetype ostatni = i + 1;
-                for (; j < linie_.size() && !jestSekcja(linie_[j]); ++j) {
-                    if (!linie_[j].trimmed().isEmpty())
+                for (; j < linie_.size() && !jestSekcja(linie_[j].tresc); ++j) {
+                    if (!linie_[j].tresc.trimmed().isEmpty())
                         ostatni = j + 1;
                 }
                 *koniec = ostatni;
@@ -75,8 +99,8 @@ qsizetype PlikIni::sekcja(const QString& nazwa, qsizetype* koniec) const
 qsizetype PlikIni::klucz(qsizetype poczatek, qsizetype koniec, const QString& nazwa) const
 {
     for (qsizetype i = poczatek; i < koniec; ++i) {
-        const qsizetype rowna = linie_[i].indexOf(u'=');
-        if (rowna > 0 && linie_[i].left(rowna).trimmed().compare(nazwa, Qt::CaseInsensitive) == 0)
+        if (nazwaKlucza(linie_[i].tresc).compare(nazwa, Qt::CaseInsensitive) == 0 &&
+            !nazwaKlucza(linie_[i].tresc).isEmpty())
             return i;
     }
     return -1;
@@ -91,7 +115,16 @@ QString PlikIni::wartosc(const QString& s, const QString& k, const QString& domy
     const qsizetype j = klucz(i + 1, koniec, k);
     if (j < 0)
         return domyslna;
-    return linie_[j].mid(linie_[j].indexOf(u'=') + 1);
+    const QByteArray& t = linie_[j].tresc;
+    return QString::fromUtf8(t.mid(t.indexOf('=') + 1));
+}
+
+void PlikIni::dopisz(const QByteArray& tresc, qsizetype gdzie)
+{
+    // The line before gets an ending if it was the last one without any.
+    if (gdzie > 0 && linie_[gdzie - 1].koniec.isEmpty())
+        linie_[gdzie - 1].koniec = kNowaLinia;
+    linie_.insert(gdzie, Linia{tresc, kNowaLinia});
 }
 
 void PlikIni::ustaw(const QString& s, const QString& k, const QString& w)
@@ -99,18 +132,19 @@ void PlikIni::ustaw(const QString& s, const QString& k, const QString& w)
     qsizetype koniec = 0;
     qsizetype i = sekcja(s, &koniec);
     if (i < 0) {
-        if (!linie_.isEmpty() && !linie_.last().trimmed().isEmpty())
-            linie_ << QString();
-        linie_ << u'[' + s + u']';
+        if (!linie_.isEmpty() && !linie_.last().tresc.trimmed().isEmpty())
+            dopisz({}, linie_.size());
+        dopisz('[' + s.toUtf8() + ']', linie_.size());
         i = linie_.size() - 1;
         koniec = linie_.size();
     }
     const qsizetype j = klucz(i + 1, koniec, k);
-    const QString linia = (j >= 0 ? linie_[j].left(linie_[j].indexOf(u'=')) : k) + u'=' + w;
-    if (j >= 0)
-        linie_[j] = linia;
-    else
-        linie_.insert(koniec, linia);
+    if (j >= 0) {
+        QByteArray& t = linie_[j].tresc;
+        t = t.left(t.indexOf('=')) + '=' + w.toUtf8();
+    } else {
+        dopisz(k.toUtf8() + '=' + w.toUtf8(), koniec);
+    }
 }
 
 void PlikIni::usunSekcje(const QString& s)
@@ -128,9 +162,9 @@ QStringList PlikIni::klucze(const QString& s) const
     qsizetype koniec = 0;
     const qsizetype i = sekcja(s, &koniec);
     for (qsizetype j = i + 1; i >= 0 && j < koniec; ++j) {
-        const qsizetype rowna = linie_[j].indexOf(u'=');
-        if (rowna > 0)
-            wynik << linie_[j].left(rowna).trimmed();
+        const QString n = nazwaKlucza(linie_[j].tresc);
+        if (!n.isEmpty())
+            wynik << n;
     }
     return wynik;
 }
@@ -140,6 +174,6 @@ bool PlikIni::zapisz(const QString& sciezka) const
     QSaveFile f(sciezka);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(tekst().toUtf8());
+    f.write(bajty());
     return f.commit();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // An INI file edited in place: section and key names compared without
-// regard to letter case, every other line kept as it was. (QSettings
-// compares case-sensitively on Linux and rewrites the whole file.)
+// regard to letter case, every other line kept byte for byte, its line
+// ending included. (QSettings compares case-sensitively on Linux and
+// rewrites the whole file.) A file made on Windows is usually in its ANSI
+// code page, not UTF-8: only the values the program sets are ever decoded
+// or encoded, so foreign text survives a rewrite untouched.
 class PlikIni {
 public:
     // A missing file reads as empty; an unreadable one throws.
@@ -18,14 +23,20 @@ public:
 
     // Written whole or not at all; false when it cannot be written.
     bool zapisz(const QString& sciezka) const;
-    QString tekst() const;
-    static PlikIni zTekstu(const QString& tekst);
+    QByteArray bajty() const;
+    static PlikIni zBajtow(const QByteArray& dane);
 
 private:
+    struct Linia {
+        QByteArray tresc;
+        QByteArray koniec;  // "\r\n", "\n", "\r" or empty for the last line
+    };
+
     // Index of the section line, -1 when absent; koniec is the line after
     // its last key.
     qsizetype sekcja(const QString& nazwa, qsizetype* koniec = nullptr) const;
     qsizetype klucz(qsizetype poczatek, qsizetype koniec, const QString& nazwa) const;
+    void dopisz(const QByteArray& tresc, qsizetype gdzie);
 
-    QStringList linie_;
+    QList<Linia> linie_;
 };

@@ -29,15 +29,17 @@ bool Srodowisko::stanowiskoSieciowe() const
     return !JestPusty(liniaSieciowa);
 }
 
-QString NazwaBazy(const QString& lokalizacja)
+QString NazwaBazy(const QString& lokalizacja, bool sieciowa)
 {
-    const QChar separator = lokalizacja.contains(u'\\') ? u'\\' : u'/';
+    // Only a folder as a server sees it may be a Windows one; a local
+    // folder on this system is a plain path, backslashes and all.
+    const QChar separator = sieciowa && lokalizacja.contains(u'\\') ? u'\\' : u'/';
     return lokalizacja + separator + QStringLiteral("kv.fdb");
 }
 
 QString Srodowisko::nazwaBazy() const
 {
-    return NazwaBazy(lokalizacjaBazy);
+    return NazwaBazy(lokalizacjaBazy, stanowiskoSieciowe());
 }
 
 QString Srodowisko::plikKonfiguracji() const

@@ -19,7 +19,7 @@ struct Srodowisko {
     // The network line is not blank: the database lies on a server.
     bool stanowiskoSieciowe() const;
     // Location + separator + "kv.fdb"; the separator follows the location's
-    // own style, "\" after a Windows path on a server.
+    // own style, "\" after a Windows path on a server, "/" for a local one.
     QString nazwaBazy() const;
     // Config.ini of the work folder, whatever the letter case it was given.
     QString plikKonfiguracji() const;
@@ -28,5 +28,6 @@ struct Srodowisko {
 const Srodowisko& srodowisko();
 void UstawSrodowisko(const Srodowisko& s);
 
-QString NazwaBazy(const QString& lokalizacja);
+// sieciowa: the location is "server:path" from fnet.cfg.
+QString NazwaBazy(const QString& lokalizacja, bool sieciowa);
 bool JestPusty(const QString& linia);  // empty after trimming spaces and control characters

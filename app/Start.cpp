@@ -22,8 +22,11 @@ int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const Poswiadcze
     try {
         dm = std::make_unique<TDataModule1>(srodowisko().nazwaBazy(), poswiadczenia.uzytkownik,
                                             poswiadczenia.haslo);
-    } catch (const BladBazy&) {
-        PokazBlad(QStringLiteral("Połączenie z bazą zakończone niepowodzeniem."));
+    } catch (const BladBazy& e) {
+        // The reason on a second line: the location and the database's own
+        // words (which never hold the password).
+        PokazBlad(QStringLiteral("Połączenie z bazą zakończone niepowodzeniem.\r\n") + srodowisko().nazwaBazy() +
+                  QStringLiteral(": ") + e.tekst().trimmed());
         ZapiszUstawienia();
         return 0;
     }

@@ -4,25 +4,27 @@
 #include "app/Srodowisko.h"
 
 namespace {
-const QString kKlucz = QStringLiteral("Uklad");
+// The key of the checked text form. An older key "Uklad" held Qt's binary
+// header state; it is never read again (Qt does not check that state).
+const QString kKlucz = QStringLiteral("Kolumny");
 }
 
-QByteArray WczytajUkladSiatki(const QString& sekcja)
+QString WczytajUkladSiatki(const QString& sekcja)
 {
     try {
         const PlikIni ini = PlikIni::wczytaj(srodowisko().plikKonfiguracji());
-        return QByteArray::fromBase64(ini.wartosc(sekcja, kKlucz).toLatin1());
+        return ini.wartosc(sekcja, kKlucz);
     } catch (const std::exception&) {
         return {};
     }
 }
 
-bool ZapiszUkladSiatki(const QString& sekcja, const QByteArray& uklad)
+bool ZapiszUkladSiatki(const QString& sekcja, const QString& uklad)
 {
     const QString plik = srodowisko().plikKonfiguracji();
     try {
         PlikIni ini = PlikIni::wczytaj(plik);
-        ini.ustaw(sekcja, kKlucz, QString::fromLatin1(uklad.toBase64()));
+        ini.ustaw(sekcja, kKlucz, uklad);
         return ini.zapisz(plik);
     } catch (const std::exception&) {
         return false;

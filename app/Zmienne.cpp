@@ -19,7 +19,10 @@ namespace {
 QByteArray czytajPlik(const QString& plik)
 {
     QFile f(plik);
-    if (QFileInfo(plik).isDir() || !f.open(QIODevice::ReadOnly))
+    if (QFileInfo(plik).isDir())
+        throw std::runtime_error(
+            QStringLiteral("Nie można odczytać pliku %1: to jest folder, a nie plik").arg(plik).toStdString());
+    if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("Nie można odczytać pliku %1: %2").arg(plik, f.errorString()).toStdString());
     QByteArray dane = f.readAll();
@@ -42,18 +45,22 @@ QStringList linie(const QByteArray& dane)
 }
 
 // Deletes the files erasemb.cfg lists; a name that would reach outside the
-// program folder is skipped.
+// program folder is skipped. The folder of each file is compared after its
+// links are resolved, so a linked folder cannot lead outside.
 void usunPlikiZListy(const QString& folderProgramu, const QStringList& nazwy)
 {
-    const QString korzen = QDir::cleanPath(folderProgramu);
+    const QString korzen = QFileInfo(folderProgramu).canonicalFilePath();
+    if (korzen.isEmpty())
+        return;
     for (QString nazwa : nazwy) {
         nazwa.replace(u'\\', u'/');
         if (nazwa.trimmed().isEmpty() || QDir::isAbsolutePath(nazwa))
             continue;
         const QString sciezka = QDir::cleanPath(folderProgramu + nazwa);
-        if (!sciezka.startsWith(korzen + u'/'))
-            continue;
         QFileInfo info(sciezka);
+        const QString folder = QFileInfo(info.path()).canonicalFilePath();
+        if (folder != korzen && !folder.startsWith(korzen + u'/'))
+            continue;
         if (info.isSymLink()) {
             // The link goes, never what it points to.
             QFile::remove(sciezka);
@@ -150,8 +157,13 @@ WynikStartu InicjalizacjaStartowa(const Platforma& p)
     } else {
         const QString baza = s.folderDanych + QStringLiteral("/kv.fdb");
         const QString szablon = s.folderProgramu + QStringLiteral("kv");
-        if (QFileInfo::exists(baza)) {
-            QFile::remove(szablon);
+        // Any entry counts, a dangling link included (a disk not mounted):
+        // the template never replaces it, the connection then names it.
+        const QFileInfo wpis(baza);
+        if (wpis.exists() || wpis.isSymLink()) {
+            // The template goes only once the database is really there.
+            if (wpis.exists())
+                QFile::remove(szablon);
         } else if (QFileInfo::exists(szablon)) {
             if (KopiujPlik(szablon, baza))
                 InformacjaSerwisowa(QStringLiteral("Instalacja nowej bazy"));

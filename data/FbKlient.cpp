@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <ibase.h>
+
 namespace FbKlient {
 
 Firebird::IMaster* master()
@@ -31,3 +33,12 @@ QString tekstStatusu(Firebird::IStatus* status)
 }
 
 }  // namespace FbKlient
+
+void FbKlient::zakoncz()
+{
+    try {
+        wywolaj([](Firebird::ThrowStatusWrapper& st) { dostawca()->shutdown(&st, 5000, fb_shutrsn_app_stopped); });
+    } catch (...) {
+        // Ending anyway.
+    }
+}

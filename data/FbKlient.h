@@ -18,6 +18,10 @@ auto wywolaj(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>())
 
 QString tekstStatusu(Firebird::IStatus* status);
 
+// Stops the client's and the embedded engine's own threads before the
+// process ends, so nothing of them runs while the process is torn down.
+void zakoncz();
+
 }  // namespace FbKlient
 
 #include "data/FbKlient.inl"

@@ -9,6 +9,20 @@
 
 using namespace Firebird;
 
+namespace {
+int gLimitPolaczenia = FbPolaczenie::kDomyslnyLimitPolaczenia;
+}
+
+void FbPolaczenie::ustawLimitPolaczenia(int sekundy)
+{
+    gLimitPolaczenia = sekundy;
+}
+
+int FbPolaczenie::limitPolaczenia()
+{
+    return gLimitPolaczenia;
+}
+
 FbPolaczenie::~FbPolaczenie()
 {
     try {
@@ -34,6 +48,13 @@ void FbPolaczenie::otworz(const QString& nazwaBazy, const QString& uzytkownik, c
         dpb->insertString(&st, isc_dpb_password, pass.constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+        // The client waits for the server's first answer as long as its
+        // ConnectionTimeout says (three minutes by default), a setting it
+        // takes per connection. isc_dpb_connect_timeout is not used: it
+        // covers only the time after that answer, and on a damaged local
+        // file it held the embedded attach for minutes.
+        const QByteArray konfiguracja = "ConnectionTimeout=" + QByteArray::number(gLimitPolaczenia);
+        dpb->insertString(&st, isc_dpb_config, konfiguracja.constData());
         // Names are passed as UTF-8 whatever the system's code page.
         dpb->insertTag(&st, isc_dpb_utf8_filename);
         return FbKlient::dostawca()->attachDatabase(&st, nazwa.constData(), dpb->getBufferLength(&st),

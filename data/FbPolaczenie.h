@@ -18,6 +18,12 @@ public:
     FbPolaczenie& operator=(const FbPolaczenie&) = delete;
 
     void otworz(const QString& nazwaBazy, const QString& uzytkownik, const QString& haslo);
+
+    // Seconds a server may take to answer the attach, so a server that
+    // accepts and stays silent gives an error in seconds, not minutes.
+    static constexpr int kDomyslnyLimitPolaczenia = 15;
+    static void ustawLimitPolaczenia(int sekundy);
+    static int limitPolaczenia();
     void zamknij();
     bool otwarte() const { return zalacznik_ != nullptr; }
 

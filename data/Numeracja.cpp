@@ -3,6 +3,9 @@
 #include "data/DM.h"
 #include "data/DataDnia.h"
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 const QString kSqlMaxNumer = QStringLiteral(
@@ -94,7 +97,14 @@ int MaxNumerRoku(TDataModule1& dm, int idFirmy, const QDate& data)
 
 int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data)
 {
-    if (firma.NrMiesieczna)
-        return MaxNumerMiesiaca(dm, firma.IDFIRMA, data) + 1;
-    return MaxNumerRoku(dm, firma.IDFIRMA, data) + 1;
+    const int najwyzszy = firma.NrMiesieczna ? MaxNumerMiesiaca(dm, firma.IDFIRMA, data)
+                                             : MaxNumerRoku(dm, firma.IDFIRMA, data);
+    // NUMER is a 32-bit column: past its top there is no next number.
+    if (najwyzszy == std::numeric_limits<int>::max())
+        throw std::runtime_error(
+            QStringLiteral("Nie można zaproponować kolejnego numeru noty: numer %1 jest największym, "
+                           "jaki może mieć nota.\r\nProszę wpisać wolny numer ręcznie.")
+                .arg(najwyzszy)
+                .toStdString());
+    return najwyzszy + 1;
 }

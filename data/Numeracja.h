@@ -24,5 +24,7 @@ QDate OstatniDzienRoku(const QDate& data);
 // committed before and after.
 int MaxNumerMiesiaca(TDataModule1& dm, int idFirmy, const QDate& data);
 int MaxNumerRoku(TDataModule1& dm, int idFirmy, const QDate& data);
-// The number the note dialog proposes for a new note dated data.
+// The number the note dialog proposes for a new note dated data; throws
+// std::runtime_error with the reason when the highest number is already
+// the top of the integer range.
 int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data);

@@ -91,8 +91,9 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     dbgNota_->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgNota_->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgNota_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgNota_->setWordWrap(true);
     dbgNota_->setTextElideMode(Qt::ElideRight);
+    // Tab leaves the grid for the buttons; the arrows move within it.
+    dbgNota_->setTabKeyNavigation(false);
     dbgNota_->verticalHeader()->hide();
     dbgNota_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     dbgNota_->horizontalHeader()->setSectionsMovable(true);
@@ -299,7 +300,11 @@ void TfrmMain::pokazStan()
 
 void TfrmMain::wysokoscWierszy()
 {
-    const int linie = model_->wierszPodwojny() ? 2 : 1;
+    const bool podwojny = model_->wierszPodwojny();
+    // One line: no wrapping, so a long text is elided on its one line and
+    // nothing of a second line shows.
+    dbgNota_->setWordWrap(podwojny);
+    const int linie = podwojny ? 2 : 1;
     const int wysokosc = linie * dbgNota_->fontMetrics().lineSpacing() + 6;
     // The minimum first: a default below the old minimum would be clamped.
     dbgNota_->verticalHeader()->setMinimumSectionSize(wysokosc);

@@ -38,6 +38,7 @@ void ModelOknaGlownego::WybierzFirmeNaStarcie()
     dm_.IBTransaction1.zatwierdz();
     AktualnaFirma.IDFIRMA = znaleziona ? znaleziona : pierwsza;
     ustawienia().IDFirma = AktualnaFirma.IDFIRMA;
+    firmaUstalona_ = true;
 }
 
 void ModelOknaGlownego::WczytajListeNot()
@@ -46,7 +47,10 @@ void ModelOknaGlownego::WczytajListeNot()
         AktualnaFirma.IDFIRMA = 0;
     if (AktualnaFirma.IDFIRMA == 0)
         AktualnaFirma = Firma{};
-    ustawienia().IDFirma = AktualnaFirma.IDFIRMA;
+    // A company never read (FIRMA could not be read at start) says nothing
+    // about the saved one: the setting stays as it was.
+    if (firmaUstalona_)
+        ustawienia().IDFirma = AktualnaFirma.IDFIRMA;
     otworzListe();
     UstawAkcje();
 }
@@ -113,8 +117,10 @@ void ModelOknaGlownego::ZapiszPozycje(int idNoty, int numer, int data, int idKon
 void ModelOknaGlownego::ZmianaFirmy()
 {
     const int wybrana = uzytkownik().WybierzFirme();
-    if (wybrana > 0)
+    if (wybrana > 0) {
         AktualnaFirma.IDFIRMA = wybrana;
+        firmaUstalona_ = true;
+    }
     DaneFirmy(dm_, AktualnaFirma.IDFIRMA, AktualnaFirma);
     if (wybrana > 0)
         PokazInformacje(QStringLiteral("Wybrano firmę: ") + AktualnaFirma.NAZWA1);
@@ -135,7 +141,10 @@ void ModelOknaGlownego::UstawWierszPodwojny(bool tak)
 
 void ModelOknaGlownego::OdswiezNota()
 {
-    if (!ibtNota_.aktywna() || IDNOTABiezacej() == 0)
+    // An empty list of a selected company is read again too: the first
+    // note another workstation adds must show without a restart.
+    const bool pustaFirmy = lista_.liczba() == 0 && AktualnaFirma.IDFIRMA > 0;
+    if (!pustaFirmy && (!ibtNota_.aktywna() || IDNOTABiezacej() == 0))
         return;
     const int pozycja = ZapamietajPozycje();
     otworzListe();

@@ -75,6 +75,7 @@ private:
     FbZapytanie ibqNota_;
     ListaNot lista_;
     int biezacy_ = -1;
+    bool firmaUstalona_ = false;  // the company was read or chosen
     Akcje akcje_;
     QString panelFiltru_ = QStringLiteral(" ");
 };

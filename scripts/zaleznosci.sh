@@ -9,7 +9,7 @@ pakiety=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts back in the tests; Liberation fonts
     # carry the Polish letters.
-    pakiety+=(firebird3.0-server libgtest-dev googletest libreoffice-writer-nogui fonts-liberation2)
+    pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui fonts-liberation2)
 fi
 
 brakujace=()

@@ -19,6 +19,15 @@ constexpr int FlagiBledu = Komunikat::IkonaStop | Komunikat::Ok;
 constexpr int FlagiPytania = Komunikat::IkonaPytanie | Komunikat::YesNo | Komunikat::DomyslnyDrugi;
 constexpr int FlagiInformacji = Komunikat::IkonaInformacja | Komunikat::Ok;
 
+bool maZnakSterujacy(const QString& tekst)
+{
+    for (QChar c : tekst) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const QString KonfiguracjaStanowiska::NazwaPliku = QStringLiteral("fnet.cfg");
@@ -40,14 +49,11 @@ int KonfiguracjaStanowiska::pokaz(const QString& caption, const QString& text, i
 
 QString KonfiguracjaStanowiska::pierwszaLinia(const QByteArray& zawartosc)
 {
-    QByteArray linia = zawartosc;
-    const qsizetype koniec = linia.indexOf('\n');
-    if (koniec >= 0) {
-        linia.truncate(koniec);
-        if (linia.endsWith('\r'))
-            linia.chop(1);
-    }
-    return QString::fromUtf8(linia);
+    // The line ends at CR, LF or CR LF, as the main program reads it.
+    qsizetype koniec = 0;
+    while (koniec < zawartosc.size() && zawartosc[koniec] != '\n' && zawartosc[koniec] != '\r')
+        ++koniec;
+    return QString::fromUtf8(zawartosc.left(koniec));
 }
 
 KonfiguracjaStanowiska::Wpis KonfiguracjaStanowiska::rozbierz(const QString& linia)
@@ -74,6 +80,13 @@ KonfiguracjaStanowiska::Wpis KonfiguracjaStanowiska::wczytaj() const
     if (!QFileInfo::exists(sciezka))
         return {};
 
+    if (QFileInfo(sciezka).isDir()) {
+        pokaz(TytulBledu,
+              QStringLiteral("Nie można odczytać pliku %1:\nto jest folder, a nie plik")
+                  .arg(QDir::toNativeSeparators(sciezka)),
+              FlagiBledu);
+        return {};
+    }
     QFile plik(sciezka);
     QByteArray zawartosc;
     if (plik.open(QIODevice::ReadOnly))
@@ -91,7 +104,10 @@ KonfiguracjaStanowiska::Wpis KonfiguracjaStanowiska::wczytaj() const
 KonfiguracjaStanowiska::Wynik KonfiguracjaStanowiska::zapisz(const QString& serwer,
                                                              const QString& sciezka) const
 {
-    if (serwer.trimmed().isEmpty() || sciezka.trimmed().isEmpty()) {
+    // A control character (a pasted line break above all) would break the
+    // one line the main program reads.
+    if (serwer.trimmed().isEmpty() || sciezka.trimmed().isEmpty() || maZnakSterujacy(serwer) ||
+        maZnakSterujacy(sciezka)) {
         pokaz(TytulBledu, TekstPolaPuste, FlagiBledu);
         return Wynik::StayOpen;
     }

@@ -11,6 +11,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace {
 
 class Baza : public ::testing::Test {
@@ -207,4 +216,72 @@ TEST_F(Baza, PonowneOtwarciePrzygotowujeInstrukcjeOdNowa)
     dm.ibqFirma.zamknij();
     dm.IBTransaction1.zatwierdz();
     EXPECT_EQ(ile, 1);
+}
+
+namespace {
+
+// A server that accepts the connection and never says a word.
+class MilczacySerwer {
+public:
+    MilczacySerwer()
+    {
+        gniazdo_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adres{};
+        adres.sin_family = AF_INET;
+        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        adres.sin_port = 0;
+        if (gniazdo_ < 0 || ::bind(gniazdo_, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 ||
+            ::listen(gniazdo_, 4) != 0)
+            return;
+        socklen_t dlugosc = sizeof adres;
+        ::getsockname(gniazdo_, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
+        port_ = ntohs(adres.sin_port);
+        watek_ = std::thread([this] {
+            // Accepted connections stay open and unanswered until the end.
+            for (;;) {
+                const int k = ::accept(gniazdo_, nullptr, nullptr);
+                if (k < 0)
+                    return;
+                std::lock_guard<std::mutex> blokada(mutex_);
+                przyjete_.push_back(k);
+            }
+        });
+    }
+    ~MilczacySerwer()
+    {
+        ::shutdown(gniazdo_, SHUT_RDWR);
+        ::close(gniazdo_);
+        if (watek_.joinable())
+            watek_.join();
+        for (int k : przyjete_)
+            ::close(k);
+    }
+    int port() const { return port_; }
+
+private:
+    int gniazdo_ = -1;
+    int port_ = 0;
+    std::thread watek_;
+    std::mutex mutex_;
+    std::vector<int> przyjete_;
+};
+
+}  // namespace
+
+TEST(Polaczenie, MilczacySerwerKonczySieBledemWCzasieLimitu)
+{
+    EXPECT_EQ(FbPolaczenie::limitPolaczenia(), 15) << "the program's default";
+    MilczacySerwer serwer;
+    ASSERT_GT(serwer.port(), 0);
+    FbPolaczenie::ustawLimitPolaczenia(2);
+    FbPolaczenie p;
+    QElapsedTimer czas;
+    czas.start();
+    EXPECT_THROW(p.otworz(QStringLiteral("127.0.0.1/%1:/some/path/kv.fdb").arg(serwer.port()),
+                          BazaTestowa::uzytkownik(), BazaTestowa::haslo()),
+                 BladBazy);
+    const qint64 ms = czas.elapsed();
+    FbPolaczenie::ustawLimitPolaczenia(FbPolaczenie::kDomyslnyLimitPolaczenia);
+    EXPECT_LT(ms, 10000) << "the silent server held the attach for " << ms << " ms";
+    EXPECT_FALSE(p.otwarte());
 }

@@ -288,16 +288,41 @@ TEST_F(ListaNotTest, OdswiezenieDwochStanowiskPrzezSerwer)
     dwaStanowiska(wspolna.przezSerwer());
 }
 
-TEST_F(ListaNotTest, PustaListaNieJestOdswiezanaZdarzeniem)
+TEST_F(ListaNotTest, PustaListaWypelnianaZdarzeniemZDrugiegoPolaczenia)
 {
     const int f = DodajFirme(dm, "F");
+    const int k = DodajOdbiorce(dm, f, "K");
     ustawienia().IDFirma = f;
     ModelOknaGlownego m(dm);
     m.WybierzFirmeNaStarcie();
     m.WczytajListeNot();
-    DodajNote(dm, f, DodajOdbiorce(dm, f, "K"), k5Marca2024, 1, 1, 0);
-    m.OdswiezNota();
-    EXPECT_EQ(m.lista().liczba(), 0);
-    m.ZmianaFirmy();  // shows them
-    EXPECT_EQ(m.lista().liczba(), 1);
+    ASSERT_EQ(m.lista().liczba(), 0);
+    FbZdarzenia z(dm.IBDatabase1, "OdswiezNota");
+    QObject::connect(&z, &FbZdarzenia::zdarzenie, [&] { m.OdswiezNota(); });
+    z.zarejestruj();
+    ASSERT_TRUE(czekaj([&] { return z.uzbrojone(); }));
+
+    TDataModule1 drugie(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    DodajNote(drugie, f, k, k5Marca2024, 1, 1, 0, "od sąsiada");
+    EXPECT_TRUE(czekaj([&] { return m.lista().liczba() == 1; }));
+    EXPECT_EQ(m.lista().TRESC(0), "od sąsiada");
+    EXPECT_EQ(m.biezacy(), 0);
+    EXPECT_TRUE(m.akcje().popraw);
+    z.wyrejestruj();
+}
+
+TEST_F(ListaNotTest, NieudanyOdczytFirmNaStarcieZostawiaUstawienie)
+{
+    DodajFirme(dm, "F");
+    // A user without rights: the embedded engine checks SQL privileges too.
+    TDataModule1 bezPraw(baza.plik(), QStringLiteral("NIKT"), QString());
+    ustawienia().IDFirma = 7;
+    ModelOknaGlownego m(bezPraw);
+    EXPECT_ANY_THROW(m.WybierzFirmeNaStarcie());
+    try {
+        m.WczytajListeNot();
+    } catch (const std::exception&) {
+        // The list cannot be read either; the setting is what matters.
+    }
+    EXPECT_EQ(ustawienia().IDFirma, 7);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const QDate k5Marca2024(2024, 3, 5);
@@ -218,6 +220,26 @@ TEST_F(Numeracja, ProponowanyNumerWedlugOkresuFirmy)
         EXPECT_EQ(ProponowanyNumer(dm, miesieczna, p.data), p.miesieczna);
         EXPECT_EQ(ProponowanyNumer(dm, roczna, p.data), p.roczna);
     }
+}
+
+TEST_F(Numeracja, NaSzczycieZakresuOdmowaZamiastZawinietegoNumeru)
+{
+    Firma f;
+    f.IDFIRMA = firma;
+    f.NrMiesieczna = false;
+    dodaj(firma, QDate(2024, 1, 10), std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(ProponowanyNumer(dm, f, QDate(2024, 6, 1)), std::numeric_limits<int>::max());
+    dodaj(firma, QDate(2024, 1, 11), std::numeric_limits<int>::max());
+    for (bool miesieczna : {false, true}) {
+        f.NrMiesieczna = miesieczna;
+        try {
+            const int numer = ProponowanyNumer(dm, f, QDate(2024, 1, 20));
+            ADD_FAILURE() << "proposed " << numer;
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains("2147483647")) << e.what();
+        }
+    }
+    EXPECT_FALSE(dm.IBTransaction1.aktywna());
 }
 
 TEST_F(Numeracja, UsuniecieNajwyzszegoZwalniaJegoNumer)

@@ -177,8 +177,9 @@ TEST_F(Start, LiniaSieciowaZFnetCfg)
         EXPECT_EQ(srodowisko().lokalizacjaBazy, c.lokalizacja);
         EXPECT_TRUE(QFileInfo(prog() + "dane").isDir()) << "the local data folder is made anyway";
     }
-    EXPECT_EQ(NazwaBazy("serwer:C:\\Dane"), "serwer:C:\\Dane\\kv.fdb");
-    EXPECT_EQ(NazwaBazy("127.0.0.1:/srv/dane"), "127.0.0.1:/srv/dane/kv.fdb");
+    EXPECT_EQ(NazwaBazy("serwer:C:\\Dane", true), "serwer:C:\\Dane\\kv.fdb");
+    EXPECT_EQ(NazwaBazy("127.0.0.1:/srv/dane", true), "127.0.0.1:/srv/dane/kv.fdb");
+    EXPECT_EQ(NazwaBazy("/opt/p\\x/dane", false), "/opt/p\\x/dane/kv.fdb");
 }
 
 TEST_F(Start, StanowiskoSieciowePomijaSzablonIUsuwaPlikiZErasemb)
@@ -245,7 +246,22 @@ TEST_F(Start, NieczytelnyFnetCfgKonczyZKomunikatem)
     ASSERT_EQ(ui.komunikaty.size(), 1);
     EXPECT_EQ(ui.komunikaty[0].flagi, 16);
     EXPECT_TRUE(ui.komunikaty[0].tekst.contains("fnet.cfg"));
+    EXPECT_TRUE(ui.komunikaty[0].tekst.contains("folder")) << "the reason, not an unknown error";
 }
+
+TEST_F(Start, ErasembNieSiegaPrzezDowiazanyFolder)
+{
+    zapisz(prog() + "fnet.cfg", "serwer:C:\\Dane");
+    zapisz(korzen.path() + "/gdzieindziej/ofiara", "x");
+    ASSERT_TRUE(QFile::link(korzen.path() + "/gdzieindziej", prog() + "dirlnk"));
+    zapisz(prog() + "pod/stary.dll", "x");
+    ASSERT_TRUE(QFile::link(prog() + "pod", prog() + "podlnk"));
+    zapisz(prog() + "erasemb.cfg", "dirlnk/ofiara\r\npodlnk/stary.dll\r\n");
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_TRUE(QFileInfo::exists(korzen.path() + "/gdzieindziej/ofiara")) << "outside the program folder";
+    EXPECT_FALSE(QFileInfo::exists(prog() + "pod/stary.dll")) << "a link inside the program folder stays usable";
+}
+
 
 TEST(Wersja, TekstyWersji)
 {
@@ -314,6 +330,37 @@ TEST_F(Start, ProgramLokalnieNaWbudowanymSilnikuIUstawieniaNaKoncu)
     EXPECT_EQ(czytaj(roboczyDomyslny() + "/Config.ini"), "[Ustawienia]\r\nIDFirma=9\r\n");
 }
 
+TEST_F(Start, DowiazanieDoNiezamontowanegoDyskuZostaje)
+{
+    ASSERT_TRUE(QDir().mkpath(prog() + "dane"));
+    const QString cel = korzen.path() + "/dysk/kv.fdb";
+    ASSERT_TRUE(QFile::link(cel, prog() + "dane/kv.fdb"));
+    ZapisOkien okna;
+    EXPECT_EQ(UruchomKalvet(p, okna, Poswiadczenia{BazaTestowa::uzytkownik(), BazaTestowa::haslo()}), 0);
+    EXPECT_EQ(okna.zdarzenia, QStringList({"styl", "o programie"})) << "no empty database in its place";
+    EXPECT_EQ(QFileInfo(prog() + "dane/kv.fdb").symLinkTarget(), cel);
+    EXPECT_TRUE(QFileInfo::exists(prog() + "kv")) << "the template stays while the database is not there";
+    EXPECT_FALSE(QFileInfo::exists(cel));
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
+    ASSERT_EQ(linie.size(), 2);
+    EXPECT_EQ(linie[0], "Połączenie z bazą zakończone niepowodzeniem.");
+    EXPECT_TRUE(linie[1].startsWith(prog() + "dane/kv.fdb: ")) << linie[1].toStdString();
+}
+
+TEST_F(Start, LokalnyFolderZUkosnikiemWstecznym)
+{
+    const QString folder = korzen.path() + "/p\\x/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(BazaTestowa::szablon(), folder + "kv"));
+    p.folderProgramu = folder;
+    ZapisOkien okna;
+    EXPECT_EQ(UruchomKalvet(p, okna, Poswiadczenia{BazaTestowa::uzytkownik(), BazaTestowa::haslo()}), 0);
+    EXPECT_EQ(okna.zdarzenia, QStringList({"styl", "o programie", "okno glowne"}));
+    EXPECT_EQ(okna.nazwaBazy, folder + "dane/kv.fdb");
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+}
+
 TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
 {
     if (!BazaTestowa::jestSerwer())
@@ -337,7 +384,9 @@ TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
     EXPECT_EQ(bezSerwera.zdarzenia, QStringList({"styl", "o programie"}));
     ASSERT_EQ(ui.komunikaty.size(), 1);
     EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
-    EXPECT_EQ(ui.komunikaty[0].tekst, "Połączenie z bazą zakończone niepowodzeniem.");
+    EXPECT_EQ(ui.komunikaty[0].tekst.split("\r\n").value(0), "Połączenie z bazą zakończone niepowodzeniem.");
+    EXPECT_TRUE(ui.komunikaty[0].tekst.split("\r\n").value(1).startsWith("127.0.0.1/3059:" + baza.plik() + ": "))
+        << ui.komunikaty[0].tekst.toStdString();
     const QByteArray ini = czytaj(roboczyDomyslny() + "/Config.ini");
     EXPECT_TRUE(ini.contains("IDFirma=1")) << "settings are written with the values read at start";
 
@@ -348,5 +397,6 @@ TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
     UruchomKalvet(p, zleHaslo, Poswiadczenia{pos.uzytkownik, "zle-haslo"});
     EXPECT_EQ(zleHaslo.zdarzenia.size(), 2);
     ASSERT_EQ(ui.komunikaty.size(), 1);
-    EXPECT_EQ(ui.komunikaty[0].tekst, "Połączenie z bazą zakończone niepowodzeniem.");
+    EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Połączenie z bazą zakończone niepowodzeniem.\r\n"));
+    EXPECT_FALSE(ui.komunikaty[0].tekst.contains("zle-haslo")) << "a password is never shown";
 }

@@ -109,14 +109,32 @@ TEST_F(UstawieniaPliku, NieczytelnyPlikDajeKomunikatINieJestNadpisany)
 
 TEST(PlikIni, UsuniecieSekcjiIKlucze)
 {
-    PlikIni ini = PlikIni::zTekstu("[A]\nx=1\ny=2\n[B]\nz=3\n");
+    PlikIni ini = PlikIni::zBajtow("[A]\nx=1\ny=2\n[B]\nz=3");
     EXPECT_EQ(ini.klucze("a"), QStringList({"x", "y"}));
     ini.usunSekcje("A");
-    EXPECT_EQ(ini.tekst(), "[B]\r\nz=3\r\n");
+    EXPECT_EQ(ini.bajty(), "[B]\nz=3");
     EXPECT_EQ(ini.wartosc("b", "Z"), "3");
     EXPECT_EQ(ini.wartosc("b", "brak", "d"), "d");
     ini.ustaw("C", "k", "a=b");
     EXPECT_EQ(ini.wartosc("C", "K"), "a=b");
+    // A line appended after a last line without an ending gets one.
+    EXPECT_EQ(ini.bajty(), "[B]\nz=3\r\n\r\n[C]\r\nk=a=b\r\n");
+}
+
+TEST_F(UstawieniaPliku, PlikZWindowsZachowujeObceBajty)
+{
+    // Windows-1250: "Zażółć" in a section the program does not own, CR LF
+    // and a lone LF and CR, and a last line without an ending.
+    const QByteArray obce = "[Obca]\r\nNazwa=Za\xbf\xf3\xb3\xe6 g\xea\x9c" "l\xb9\r\nx=\xa5\n"
+                            "y=\x8c\r\r\n";
+    const QByteArray koniec = "[Inna]\r\nk=\xb9\xe6";
+    zapisz("Config.ini", obce + "[Ustawienia]\r\nIDFirma=3\r\nWierszPodwojny=1\r\n\r\n" + koniec);
+    WczytajUstawienia();
+    EXPECT_EQ(ustawienia().IDFirma, 3);
+    ustawienia().IDFirma = 12;
+    ustawienia().WierszPodwojny = false;
+    ASSERT_TRUE(ZapiszUstawienia());
+    EXPECT_EQ(czytaj(), obce + "[Ustawienia]\r\nIDFirma=12\r\nWierszPodwojny=0\r\n\r\n" + koniec);
 }
 
 TEST(Formaty, DatyIKwoty)

@@ -1,3 +1,5 @@
+#include "data/FbKlient.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int wynik = RUN_ALL_TESTS();
+    FbKlient::zakoncz();
+    return wynik;
 }

@@ -17,13 +17,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
+#include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+// The style sheet lies in the static UI library.
+static void zasobyStylu()
+{
+    Q_INIT_RESOURCE(kalvet);
+}
 
 namespace {
 
@@ -122,6 +130,23 @@ TEST_F(OknoGlowne, WierszPodwojnyIKoloryWierszy)
     okno.mnuWierszPodwojny->trigger();
     EXPECT_FALSE(ustawienia().WierszPodwojny);
     EXPECT_LT(siatka->rowHeight(0), 2 * linia);
+    {
+        // The long text shows on one line, elided: its ink stays within one
+        // line's height, nothing of a second line peeks in.
+        siatka->setCurrentIndex(siatka->model()->index(4, 0));
+        QApplication::processEvents();
+        const QImage obraz = siatka->viewport()->grab().toImage();
+        const QRect komorka = siatka->visualRect(siatka->model()->index(0, ModelListyNot::TRESC));
+        int gora = komorka.bottom(), dol = komorka.top();
+        for (int y = komorka.top() + 1; y < komorka.bottom(); ++y)
+            for (int x = komorka.left() + 1; x < komorka.right(); ++x)
+                if (qGray(obraz.pixel(x, y)) < 128) {
+                    gora = qMin(gora, y);
+                    dol = qMax(dol, y);
+                }
+        ASSERT_LE(gora, dol) << "no text drawn";
+        EXPECT_LE(dol - gora + 1, siatka->fontMetrics().height()) << "ink from " << gora << " to " << dol;
+    }
     okno.mnuWierszPodwojny->trigger();
     EXPECT_GE(siatka->rowHeight(0), 2 * linia);
 
@@ -141,6 +166,52 @@ TEST_F(OknoGlowne, WierszPodwojnyIKoloryWierszy)
     EXPECT_EQ(kolor(1), QColor(208, 219, 249));
     EXPECT_NE(kolor(4), QColor(208, 219, 249)) << "a selected row keeps the selection colours";
     EXPECT_EQ(kolor(4), siatka->palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+TEST_F(OknoGlowne, TabWychodziZSiatkiStrzalkiWNiej)
+{
+    wypelnij();
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::setActiveWindow(&okno);
+    okno.siatka()->setFocus();
+    okno.siatka()->setCurrentIndex(okno.siatka()->model()->index(2, 0));
+    QTest::keyClick(okno.siatka(), Qt::Key_Down);
+    EXPECT_EQ(okno.siatka()->currentIndex().row(), 3);
+    EXPECT_EQ(okno.model().biezacy(), 3);
+    QTest::keyClick(okno.siatka(), Qt::Key_Tab);
+    EXPECT_EQ(okno.siatka()->currentIndex().row(), 3) << "Tab does not move within the grid";
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), okno.siatka());
+    EXPECT_TRUE(QApplication::focusWidget()->objectName().startsWith("bbtn"))
+        << QApplication::focusWidget()->objectName().toStdString();
+}
+
+TEST_F(OknoGlowne, WylaczonePozycjeMenuWygladajaNaWylaczone)
+{
+    zasobyStylu();
+    QFile styl(":/styl/kalvet.qss");
+    ASSERT_TRUE(styl.open(QIODevice::ReadOnly));
+    QMenu menu;
+    menu.setStyleSheet(QString::fromUtf8(styl.readAll()));
+    QAction* wlaczona = menu.addAction("Zestawienie not");
+    QAction* wylaczona = menu.addAction("Zestawienie not");
+    wylaczona->setEnabled(false);
+    menu.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    const QImage obraz = menu.grab().toImage();
+    // The darkest ink of each item: the disabled one is clearly lighter.
+    auto najciemniejszy = [&](QAction* a) {
+        const QRect r = menu.actionGeometry(a);
+        int min = 255;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                min = qMin(min, qGray(obraz.pixel(x, y)));
+        return min;
+    };
+    EXPECT_GT(najciemniejszy(wylaczona), najciemniejszy(wlaczona) + 60);
+    menu.close();
 }
 
 TEST_F(OknoGlowne, BezFirmyIStanowiskoSieciowe)

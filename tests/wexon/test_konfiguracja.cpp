@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -197,7 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPustegoPola{"SpacjeWSerwerze", QStringLiteral("   "), QStringLiteral("C:\\Dane")},
         PrzypadekPustegoPola{"PustaSciezka", QStringLiteral("srv"), QString()},
         PrzypadekPustegoPola{"BialeZnakiWSciezce", QStringLiteral("srv"), QStringLiteral(" \t ")},
-        PrzypadekPustegoPola{"ObaPuste", QString(), QString()}),
+        PrzypadekPustegoPola{"ObaPuste", QString(), QString()},
+        PrzypadekPustegoPola{"WklejonyKoniecLiniiPrzedSerwerem", QStringLiteral("\nsrv"), QStringLiteral("C:\\Dane")},
+        PrzypadekPustegoPola{"CrWSciezce", QStringLiteral("srv"), QStringLiteral("C:\\Dane\r")},
+        PrzypadekPustegoPola{"TabulatorWSerwerze", QStringLiteral("s\trv"), QStringLiteral("C:\\Dane")},
+        PrzypadekPustegoPola{"ZnakEscWSciezce", QStringLiteral("srv"), QStringLiteral("/d\x1b")},
+        PrzypadekPustegoPola{"ZnakDelWSerwerze", QStringLiteral("srv\x7f"), QStringLiteral("/d")}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(KonfiguracjaTest, NieZamykaOknoBezZapisu)
@@ -317,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekOdczytu{"KoniecLiniiWindows", "a:b\r\nsecond", QStringLiteral("a"),
                          QStringLiteral("b")},
         PrzypadekOdczytu{"KoniecLiniiUnix", "a:b\nsecond:x", QStringLiteral("a"), QStringLiteral("b")},
+        PrzypadekOdczytu{"KoniecLiniiSamoCr", "a:b\rsecond:x", QStringLiteral("a"), QStringLiteral("b")},
         PrzypadekOdczytu{"PustyPlik", "", QString(), QString()},
         PrzypadekOdczytu{"PustaPierwszaLinia", "\nsrv:/d", QString(), QString()},
         PrzypadekOdczytu{"SamDwukropek", ":", QString(), QString()},
@@ -364,8 +371,8 @@ TEST_F(KonfiguracjaTest, NieczytelnyPlikPokazujeBladIPustePola)
         if (!p.przygotuj(sciezka))
             continue;
         QFile proba(sciezka);
-        ASSERT_FALSE(proba.open(QIODevice::ReadOnly));
-        const QString powod = proba.errorString();
+        const QString powod = QFileInfo(sciezka).isDir() ? QStringLiteral("folder") : proba.errorString();
+        EXPECT_FALSE(proba.open(QIODevice::ReadOnly) && proba.readAll().size() > 0);
 
         Rejestr r;
         const auto wpis = KonfiguracjaStanowiska(folder.path(), r.komunikator()).wczytaj();

@@ -1,3 +1,5 @@
+#include "data/FbKlient.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -6,5 +8,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication aplikacja(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int wynik = RUN_ALL_TESTS();
+    FbKlient::zakoncz();
+    return wynik;
 }
