@@ -57,6 +57,14 @@ void ModelOknaGlownego::WczytajListeNot()
 
 void ModelOknaGlownego::otworzListe()
 {
+    wczytajWiersze(SqlListyNot(), [this](FbZapytanie& q) {
+        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(AktualnaFirma.IDFIRMA));
+        FiltrowanieNot::UstawParametrFiltru(q, filtrNot());
+    });
+}
+
+void ModelOknaGlownego::wczytajWiersze(const QString& sql, const std::function<void(FbZapytanie&)>& wiaz)
+{
     ibqNota_.zamknij();
     // A fresh snapshot: what other workstations committed shows now.
     ibtNota_.zatwierdz();
@@ -64,9 +72,8 @@ void ModelOknaGlownego::otworzListe()
     biezacy_ = -1;
     uzytkownik().zajety(true);
     try {
-        ibqNota_.ustawSql(SqlListyNot());
-        ibqNota_.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(AktualnaFirma.IDFIRMA));
-        FiltrowanieNot::UstawParametrFiltru(ibqNota_, filtrNot());
+        ibqNota_.ustawSql(sql);
+        wiaz(ibqNota_);
         ibqNota_.otworz();
         lista_.wczytaj(ibqNota_);
         ibqNota_.zamknij();
@@ -190,25 +197,8 @@ QString ModelOknaGlownego::sNumer(int wiersz) const
 
 void ModelOknaGlownego::OtworzListe(const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry)
 {
-    ibqNota_.zamknij();
-    ibtNota_.zatwierdz();
-    lista_.wyczysc();
-    biezacy_ = -1;
-    uzytkownik().zajety(true);
-    try {
-        ibqNota_.ustawSql(sql);
+    wczytajWiersze(sql, [&parametry](FbZapytanie& q) {
         for (const auto& p : parametry)
-            ibqNota_.ustaw(p.first, p.second);
-        ibqNota_.otworz();
-        lista_.wczytaj(ibqNota_);
-        ibqNota_.zamknij();
-    } catch (...) {
-        uzytkownik().zajety(false);
-        emit listaWczytana();
-        throw;
-    }
-    uzytkownik().zajety(false);
-    biezacy_ = lista_.liczba() - 1;
-    emit listaWczytana();
-    emit biezacyZmieniony();
+            q.ustaw(p.first, p.second);
+    });
 }

@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class TDataModule1;
 
 // The state and rules of the main window: the selected company, the note
@@ -69,6 +71,9 @@ signals:
 
 private:
     void otworzListe();
+    // The one way the list is read: a fresh snapshot, the statement with its
+    // parameters bound by wiaz, every row, the last one current.
+    void wczytajWiersze(const QString& sql, const std::function<void(FbZapytanie&)>& wiaz);
 
     TDataModule1& dm_;
     FbTransakcja ibtNota_;

@@ -24,10 +24,10 @@ void UstawSiatkeListy(QTableView* siatka)
     siatka->setPalette(paleta);
 }
 
-KlawiszeSiatki::KlawiszeSiatki(QTableView* siatka) : QObject(siatka), siatka_(siatka)
+KlawiszeSiatki::KlawiszeSiatki(QTableView* siatka) : QObject(siatka), siatka_(siatka), widok_(siatka->viewport())
 {
     siatka->installEventFilter(this);
-    siatka->viewport()->installEventFilter(this);
+    widok_->installEventFilter(this);
 }
 
 bool KlawiszeSiatki::eventFilter(QObject* obiekt, QEvent* zdarzenie)
@@ -50,7 +50,7 @@ bool KlawiszeSiatki::eventFilter(QObject* obiekt, QEvent* zdarzenie)
             emit znak(tekst[0]);
             return true;
         }
-    } else if (obiekt == siatka_->viewport() && zdarzenie->type() == QEvent::MouseButtonDblClick) {
+    } else if (obiekt == widok_ && zdarzenie->type() == QEvent::MouseButtonDblClick) {
         emit podwojneKlikniecie();
         return true;
     }

@@ -27,4 +27,7 @@ protected:
 
 private:
     QTableView* siatka_;
+    // Kept from the start: the filter also sees the events of a grid that
+    // is being destroyed, when it is no longer a view to ask.
+    QWidget* widok_;
 };

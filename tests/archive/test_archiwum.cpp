@@ -182,11 +182,13 @@ TEST_F(Archiwum, ArchiwumIDearchiwizacjaPrzezSilnikWbudowany)
     EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
     EXPECT_EQ(QFile::permissions(baza.plik()), prawa) << "the new file keeps the mode of the one it replaced";
 
-    FbZapytanie q(dm->IBTransaction1, "select count(*) from NOTA");
-    q.otworz();
-    ASSERT_TRUE(q.nastepny());
-    EXPECT_EQ(q.calkowita(0), 1) << "the connection is open again, on the restored data";
-    q.zamknij();
+    {
+        FbZapytanie q(dm->IBTransaction1, "select count(*) from NOTA");
+        q.otworz();
+        ASSERT_TRUE(q.nastepny());
+        EXPECT_EQ(q.calkowita(0), 1) << "the connection is open again, on the restored data";
+        q.zamknij();
+    }
     dm.reset();
     const QString wynik = notyWBazie(baza.plik());
     EXPECT_TRUE(wynik.contains(QRegularExpression("ILE\\s+1\\b"))) << wynik.toStdString();

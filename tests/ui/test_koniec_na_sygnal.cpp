@@ -47,7 +47,13 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("DISPLAY"), ekran);
+        // Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer
+        // without a terminating zero, which the strict string check reports.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":strict_string_checks=0"));
         kalvet.setProcessEnvironment(env);
+        kalvet.setProcessChannelMode(QProcess::ForwardedChannels);
         kalvet.start(program, {roboczy});
         ASSERT_TRUE(kalvet.waitForStarted(10000));
         // Enter closes the About window; then the main window shows its title.
