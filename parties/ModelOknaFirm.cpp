@@ -1,5 +1,7 @@
 #include "parties/ModelOknaFirm.h"
 
+#include "parties/PierwszyZaczynajacySie.h"
+
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
 #include "data/DM.h"
@@ -130,7 +132,7 @@ void ModelOknaFirm::Dodaj()
     if (ok) {
         zapisz(kSqlInsert, r, 0);
         otworzListe();
-        const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
+        const int i = PierwszyZaczynajacySie(wiersze_, r.NAZWA1, Qt::CaseSensitive);
         if (i >= 0)
             ustawBiezacy(i);
     }
@@ -209,20 +211,12 @@ void ModelOknaFirm::CofnijWSiatce()
 
 void ModelOknaFirm::szukajPrzyrostowo()
 {
-    const int i = pierwszyZaczynajacySie(lokSzukana_, Qt::CaseInsensitive);
+    const int i = PierwszyZaczynajacySie(wiersze_, lokSzukana_, Qt::CaseInsensitive);
     if (i >= 0)
         ustawBiezacy(i);
     emit stanZmieniony();
 }
 
-int ModelOknaFirm::pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const
-{
-    for (int i = 0; i < liczba(); ++i) {
-        if (wiersz(i).nazwa1Zapisana.startsWith(poczatek, wielkosc))
-            return i;
-    }
-    return -1;
-}
 
 QString ModelOknaFirm::tytul() const
 {

@@ -61,7 +61,6 @@ private:
     RekordFirmy rekordBiezacy(int& idFirmy) const;
     void zapisz(const QString& sql, const RekordFirmy& r, int idFirmy);
     void szukajPrzyrostowo();
-    int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const;
 
     TDataModule1& dm_;
     FbTransakcja ibtFirma_;

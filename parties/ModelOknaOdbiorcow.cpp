@@ -1,5 +1,7 @@
 #include "parties/ModelOknaOdbiorcow.h"
 
+#include "parties/PierwszyZaczynajacySie.h"
+
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
 #include "data/DM.h"
@@ -166,7 +168,7 @@ void ModelOknaOdbiorcow::Dodaj()
     if (uzytkownik().EdytujOdbiorce(r, wybor_, false)) {
         zapisz(kSqlInsert, r, 0);
         otworzListe();
-        const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
+        const int i = PierwszyZaczynajacySie(wiersze_, r.NAZWA1, Qt::CaseSensitive);
         if (i >= 0)
             ustawBiezacy(i);
     }
@@ -261,20 +263,12 @@ void ModelOknaOdbiorcow::CofnijWSiatce()
 
 void ModelOknaOdbiorcow::szukajPrzyrostowo()
 {
-    const int i = pierwszyZaczynajacySie(lokSzukana_, Qt::CaseInsensitive);
+    const int i = PierwszyZaczynajacySie(wiersze_, lokSzukana_, Qt::CaseInsensitive);
     if (i >= 0)
         ustawBiezacy(i);
     emit stanZmieniony();
 }
 
-int ModelOknaOdbiorcow::pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const
-{
-    for (int i = 0; i < liczba(); ++i) {
-        if (wiersz(i).nazwa1Zapisana.startsWith(poczatek, wielkosc))
-            return i;
-    }
-    return -1;
-}
 
 bool ModelOknaOdbiorcow::przejdzDo(int idOdbiorcy)
 {

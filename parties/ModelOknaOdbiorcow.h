@@ -74,7 +74,6 @@ private:
     RekordOdbiorcy rekordBiezacy(int& idOdbiorcy) const;
     void zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy);
     void szukajPrzyrostowo();
-    int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const;
     bool przejdzDo(int idOdbiorcy);
 
     TDataModule1& dm_;
