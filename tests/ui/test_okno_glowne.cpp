@@ -21,11 +21,15 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 // The style sheet lies in the static UI library.
 static void zasobyStylu()
@@ -212,6 +216,47 @@ TEST_F(OknoGlowne, WylaczonePozycjeMenuWygladajaNaWylaczone)
     };
     EXPECT_GT(najciemniejszy(wylaczona), najciemniejszy(wlaczona) + 60);
     menu.close();
+}
+
+TEST_F(OknoGlowne, PolaWylaczoneWygladajaNaWylaczoneAStrzalkiSaRysowane)
+{
+    zasobyStylu();
+    QFile styl(":/styl/kalvet.qss");
+    ASSERT_TRUE(styl.open(QIODevice::ReadOnly));
+    const QString arkusz = QString::fromUtf8(styl.readAll());
+    // Every picture the sheet names is in the resources: a missing one
+    // leaves the spin and date fields without arrows.
+    const QRegularExpression url(R"(url\(([^)]+)\))");
+    int obrazy = 0;
+    for (auto m = url.globalMatch(arkusz); m.hasNext(); ++obrazy) {
+        const QString nazwa = m.next().captured(1);
+        EXPECT_FALSE(QImage(nazwa).isNull()) << nazwa.toStdString();
+    }
+    EXPECT_GE(obrazy, 4);
+
+    QWidget okno;
+    okno.setStyleSheet(arkusz);
+    auto* uklad = new QVBoxLayout(&okno);
+    auto* wlaczone = new QLineEdit("Łąka");
+    auto* wylaczone = new QLineEdit("Łąka");
+    wylaczone->setEnabled(false);
+    auto* numer = new QSpinBox;
+    uklad->addWidget(wlaczone);
+    uklad->addWidget(wylaczone);
+    uklad->addWidget(numer);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const QImage a = wlaczone->grab().toImage();
+    const QImage b = wylaczone->grab().toImage();
+    const QPoint tlo(a.width() - 6, a.height() / 2);
+    EXPECT_GT(qGray(a.pixel(tlo)) - qGray(b.pixel(tlo)), 8) << "the disabled field has a background of its own";
+    // The up arrow: dark ink near the top of the right edge.
+    const QImage s = numer->grab().toImage();
+    int najciemniejszy = 255;
+    for (int y = 1; y < s.height() / 2; ++y)
+        for (int x = s.width() - 16; x < s.width() - 1; ++x)
+            najciemniejszy = qMin(najciemniejszy, qGray(s.pixel(x, y)));
+    EXPECT_LT(najciemniejszy, 80);
 }
 
 TEST_F(OknoGlowne, BezFirmyIStanowiskoSieciowe)
