@@ -1,6 +1,7 @@
 #include "dialogs/ListaWyboru_Vok.h"
 
 #include "app/Komunikaty.h"
+#include "app/Kontrolki.h"
 #include "dialogs/ModelListyWyboru.h"
 
 #include <QAction>
@@ -18,13 +19,13 @@ TfrmListaWyboru::TfrmListaWyboru(const QString& tytul, const QString& plik, int 
     setObjectName(QStringLiteral("frmListaWyboru"));
     setWindowTitle(tytul);
 
-    actNowy = akcja(QStringLiteral("actNowy"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
-    actPopraw = akcja(QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
-    actusun = akcja(QStringLiteral("actusun"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
-    actPelnaEdycja = akcja(QStringLiteral("actPelnaEdycja"), QStringLiteral("Edycja listy"));
-    actWybierz = akcja(QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
+    actNowy = NowaAkcja(this, QStringLiteral("actNowy"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    actPopraw = NowaAkcja(this, QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
+    actusun = NowaAkcja(this, QStringLiteral("actusun"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
+    actPelnaEdycja = NowaAkcja(this, QStringLiteral("actPelnaEdycja"), QStringLiteral("Edycja listy"));
+    actWybierz = NowaAkcja(this, QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
     // Esc is the dialog's own reject.
-    actZamknij = akcja(QStringLiteral("actZamknij"), QStringLiteral("Zamknij"));
+    actZamknij = NowaAkcja(this, QStringLiteral("actZamknij"), QStringLiteral("Zamknij"));
     connect(actNowy, &QAction::triggered, this, [this] { wykonaj(&ModelListyWyboru::Nowy); });
     connect(actPopraw, &QAction::triggered, this, [this] { wykonaj(&ModelListyWyboru::Popraw); });
     connect(actusun, &QAction::triggered, this, [this] { wykonaj(&ModelListyWyboru::Usun); });
@@ -94,17 +95,6 @@ QString TfrmListaWyboru::WybierzZListy(const QString& tytul, const QString& plik
     return okno.exec() == QDialog::Accepted ? okno.model().Wybrany : QString();
 }
 
-QAction* TfrmListaWyboru::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
-{
-    auto* a = new QAction(tytul, this);
-    a->setObjectName(nazwa);
-    if (!skrot.isEmpty()) {
-        a->setShortcut(skrot);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    addAction(a);
-    return a;
-}
 
 void TfrmListaWyboru::wykonaj(void (ModelListyWyboru::*polecenie)())
 {

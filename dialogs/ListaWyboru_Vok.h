@@ -28,7 +28,6 @@ public:
     QPushButton* bbtnSzukaj;
 
 private:
-    QAction* akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot = {});
     void pokazListe();
     void wykonaj(void (ModelListyWyboru::*polecenie)());
 

@@ -1,6 +1,7 @@
 #include "notes/EditNota.h"
 
 #include "app/Komunikaty.h"
+#include "app/Kontrolki.h"
 #include "app/WlaczPanel.h"
 #include "data/Firma.h"
 #include "notes/ModelEdycjiNoty.h"
@@ -23,14 +24,6 @@
 
 namespace {
 
-QLabel* etykieta(const QString& tekst, QWidget* pole)
-{
-    auto* l = new QLabel(tekst);
-    l->setBuddy(pole);
-    pole->setAccessibleName(tekst);
-    return l;
-}
-
 QLineEdit* poleKwoty(const QString& nazwa)
 {
     auto* e = new QLineEdit;
@@ -40,16 +33,6 @@ QLineEdit* poleKwoty(const QString& nazwa)
     e->setMaxLength(32);
     e->setMinimumWidth(170);
     return e;
-}
-
-void kolejnoscTab(std::initializer_list<QWidget*> pola)
-{
-    QWidget* poprzednie = nullptr;
-    for (QWidget* w : pola) {
-        if (poprzednie)
-            QWidget::setTabOrder(poprzednie, w);
-        poprzednie = w;
-    }
 }
 
 }  // namespace
@@ -101,24 +84,24 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     memTresc->setMinimumHeight(90);
 
     int w = 0;
-    siatka->addWidget(etykieta(QStringLiteral("Numer noty"), rxseNumer), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Numer noty"), rxseNumer), w, 0);
     siatka->addWidget(rxseNumer, w++, 1, Qt::AlignLeft);
-    siatka->addWidget(etykieta(QStringLiteral("Odbiorca"), edtKontrahent), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Odbiorca"), edtKontrahent), w, 0);
     siatka->addWidget(edtKontrahent, w, 1);
     siatka->addWidget(bbtnListaKontrahent, w++, 2);
-    siatka->addWidget(etykieta(QStringLiteral("Data"), dedtData), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Data"), dedtData), w, 0);
     siatka->addWidget(dedtData, w++, 1, Qt::AlignLeft);
-    siatka->addWidget(etykieta(QStringLiteral("Obciążyliśmy"), rxceObciazylismy), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Obciążyliśmy"), rxceObciazylismy), w, 0);
     siatka->addWidget(rxceObciazylismy, w++, 1, Qt::AlignLeft);
-    siatka->addWidget(etykieta(QStringLiteral("Uznaliśmy"), rxceUznalismy), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Uznaliśmy"), rxceUznalismy), w, 0);
     siatka->addWidget(rxceUznalismy, w++, 1, Qt::AlignLeft);
-    siatka->addWidget(etykieta(QStringLiteral("Treść noty"), memTresc), w, 0, Qt::AlignTop);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Treść noty"), memTresc), w, 0, Qt::AlignTop);
     siatka->addWidget(memTresc, w, 1);
     siatka->addWidget(bbtnListaOpisow, w++, 2, Qt::AlignTop);
     siatka->setColumnStretch(1, 1);
     // The labels were added after their fields: they must not take part
     // in the tab order, which follows the field order above.
-    kolejnoscTab({rxseNumer, edtKontrahent, bbtnListaKontrahent, dedtData, rxceObciazylismy, rxceUznalismy,
+    KolejnoscTab({rxseNumer, edtKontrahent, bbtnListaKontrahent, dedtData, rxceObciazylismy, rxceUznalismy,
                  bbtnListaOpisow, memTresc});
 
     lblBladKwoty_ = new QLabel;
@@ -127,21 +110,14 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     lblBladKwoty_->setStyleSheet(QStringLiteral("color: #b00000;"));
     lblBladKwoty_->hide();
 
-    bbtnOK = new QPushButton(QStringLiteral("OK"));
-    bbtnOK->setObjectName(QStringLiteral("bbtnOK"));
-    bbtnOK->setDefault(true);
-    bbtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
-    bbtnAnuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
-    bbtnAnuluj->setAutoDefault(false);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(bbtnOK);
-    przyciski->addWidget(bbtnAnuluj);
+    const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
+    bbtnOK = przyciski.ok;
+    bbtnAnuluj = przyciski.anuluj;
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(pnlPola_);
     uklad->addWidget(lblBladKwoty_);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski.rzad);
 
     if (model_.numerIDataTylkoDoOdczytu()) {
         rxseNumer->setReadOnly(true);

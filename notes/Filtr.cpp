@@ -1,6 +1,7 @@
 #include "notes/Filtr.h"
 
 #include "app/Komunikaty.h"
+#include "app/Kontrolki.h"
 #include "notes/ModelFiltru.h"
 #include "notes/PoleDaty.h"
 #include "notes/PoleTylkoZListy.h"
@@ -16,30 +17,12 @@
 
 namespace {
 
-QLabel* etykieta(const QString& tekst, QWidget* pole)
-{
-    auto* l = new QLabel(tekst);
-    l->setBuddy(pole);
-    pole->setAccessibleName(tekst);
-    return l;
-}
-
 QDateEdit* poleDaty(const QString& nazwa, const QDate& data)
 {
     auto* d = new PoleDaty;
     d->setObjectName(nazwa);
     d->setDate(data);
     return d;
-}
-
-void kolejnoscTab(std::initializer_list<QWidget*> pola)
-{
-    QWidget* poprzednie = nullptr;
-    for (QWidget* w : pola) {
-        if (poprzednie)
-            QWidget::setTabOrder(poprzednie, w);
-        poprzednie = w;
-    }
 }
 
 }  // namespace
@@ -90,22 +73,22 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
 
     auto* siatka = new QGridLayout;
     int w = 0;
-    siatka->addWidget(etykieta(QStringLiteral("Odbiorca"), edtKontrahent), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Odbiorca"), edtKontrahent), w, 0);
     siatka->addWidget(edtKontrahent, w, 1, 1, 3);
     siatka->addWidget(bbtnListaKontrahent, w++, 4);
-    siatka->addWidget(etykieta(QStringLiteral("Data OD"), dedtDataOd), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Data OD"), dedtDataOd), w, 0);
     siatka->addWidget(dedtDataOd, w, 1, Qt::AlignLeft);
-    siatka->addWidget(etykieta(QStringLiteral("Data DO"), dedtDataDo), w, 2);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Data DO"), dedtDataDo), w, 2);
     siatka->addWidget(dedtDataDo, w++, 3, Qt::AlignLeft);
-    siatka->addWidget(etykieta(QStringLiteral("Obciążyliśmy OD"), rxceObciazylismyOD), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Obciążyliśmy OD"), rxceObciazylismyOD), w, 0);
     siatka->addWidget(rxceObciazylismyOD, w, 1);
-    siatka->addWidget(etykieta(QStringLiteral("Obciążyliśmy DO"), rxceObciazylismyDO), w, 2);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Obciążyliśmy DO"), rxceObciazylismyDO), w, 2);
     siatka->addWidget(rxceObciazylismyDO, w++, 3);
-    siatka->addWidget(etykieta(QStringLiteral("Uznaliśmy OD"), rxceUznalismyOD), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Uznaliśmy OD"), rxceUznalismyOD), w, 0);
     siatka->addWidget(rxceUznalismyOD, w, 1);
-    siatka->addWidget(etykieta(QStringLiteral("Uznaliśmy DO"), rxceUznalismyDO), w, 2);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Uznaliśmy DO"), rxceUznalismyDO), w, 2);
     siatka->addWidget(rxceUznalismyDO, w++, 3);
-    siatka->addWidget(etykieta(QStringLiteral("Treść (lub jej fragment)"), edtTresc), w, 0);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Treść (lub jej fragment)"), edtTresc), w, 0);
     siatka->addWidget(edtTresc, w++, 1, 1, 4);
 
     lblBladKwoty_ = new QLabel;
@@ -114,27 +97,19 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     lblBladKwoty_->setStyleSheet(QStringLiteral("color: #b00000;"));
     lblBladKwoty_->hide();
 
-    bbtnOK = new QPushButton(QStringLiteral("OK"));
-    bbtnOK->setObjectName(QStringLiteral("bbtnOK"));
-    bbtnOK->setDefault(true);
-    bbtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
-    bbtnAnuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
-    bbtnAnuluj->setAutoDefault(false);
-    bbtnUsunFiltr = new QPushButton(QStringLiteral("Usuń filtr"));
-    bbtnUsunFiltr->setObjectName(QStringLiteral("bbtnUsunFiltr"));
+    const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
+    bbtnOK = przyciski.ok;
+    bbtnAnuluj = przyciski.anuluj;
+    bbtnUsunFiltr = NowyPrzycisk(QStringLiteral("bbtnUsunFiltr"), QStringLiteral("Usuń filtr"));
     bbtnUsunFiltr->setAutoDefault(false);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(bbtnUsunFiltr);
-    przyciski->addStretch(1);
-    przyciski->addWidget(bbtnOK);
-    przyciski->addWidget(bbtnAnuluj);
+    przyciski.rzad->insertWidget(0, bbtnUsunFiltr);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(siatka);
     uklad->addWidget(lblBladKwoty_);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski.rzad);
     // The order of the table, now that every field is in the window.
-    kolejnoscTab({edtKontrahent, bbtnListaKontrahent, dedtDataOd, dedtDataDo, rxceObciazylismyOD, rxceObciazylismyDO,
+    KolejnoscTab({edtKontrahent, bbtnListaKontrahent, dedtDataOd, dedtDataDo, rxceObciazylismyOD, rxceObciazylismyDO,
                  rxceUznalismyOD, rxceUznalismyDO, edtTresc});
 
     connect(bbtnListaKontrahent, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOdbiorcow(); }); });

@@ -1,10 +1,11 @@
 #include "notes/Main.h"
 
 #include "app/Komunikaty.h"
+#include "app/Kontrolki.h"
 #include "app/Srodowisko.h"
 #include "app/UkladNaglowka.h"
-#include "archive/DziennikMemo.h"
 #include "app/Uzytkownik.h"
+#include "archive/DziennikMemo.h"
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
 #include "notes/EdycjaNot.h"
@@ -42,25 +43,25 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     const Wersja& w = srodowisko().wersja;
     setWindowTitle(QStringLiteral("Kalvet ") + w.WersjaSkrot() + QStringLiteral(" rev.") + w.Rewizja());
 
-    actDodaj = akcja(QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
-    actPopraw = akcja(QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
-    actPokaz = akcja(QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
-    actKasuj = akcja(QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
-    actDrukuj = akcja(QStringLiteral("actDrukuj"), QStringLiteral("Drukuj"));
-    actUp = akcja(QStringLiteral("actUp"), QStringLiteral("Przesuń do góry"));
-    actDown = akcja(QStringLiteral("actDown"), QStringLiteral("Przesuń w dół"));
-    actFiltr = akcja(QStringLiteral("actFiltr"), QStringLiteral("Filtruj"));
-    actZmianaFirmy = akcja(QStringLiteral("actZmianaFirmy"), QStringLiteral("Zmiana firmy"));
-    actRejestrNot = akcja(QStringLiteral("actRejestrNot"), QStringLiteral("Zestawienie not"));
-    mnuOdbiorcy = akcja(QStringLiteral("Odbiorcy1"), QStringLiteral("Odbiorcy"));
-    mnuWierszPodwojny = akcja(QStringLiteral("Wierszpodwjny1"), QStringLiteral("Wiersz podwójny"));
+    actDodaj = NowaAkcja(this, QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    actPopraw = NowaAkcja(this, QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
+    actPokaz = NowaAkcja(this, QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
+    actKasuj = NowaAkcja(this, QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
+    actDrukuj = NowaAkcja(this, QStringLiteral("actDrukuj"), QStringLiteral("Drukuj"));
+    actUp = NowaAkcja(this, QStringLiteral("actUp"), QStringLiteral("Przesuń do góry"));
+    actDown = NowaAkcja(this, QStringLiteral("actDown"), QStringLiteral("Przesuń w dół"));
+    actFiltr = NowaAkcja(this, QStringLiteral("actFiltr"), QStringLiteral("Filtruj"));
+    actZmianaFirmy = NowaAkcja(this, QStringLiteral("actZmianaFirmy"), QStringLiteral("Zmiana firmy"));
+    actRejestrNot = NowaAkcja(this, QStringLiteral("actRejestrNot"), QStringLiteral("Zestawienie not"));
+    mnuOdbiorcy = NowaAkcja(this, QStringLiteral("Odbiorcy1"), QStringLiteral("Odbiorcy"));
+    mnuWierszPodwojny = NowaAkcja(this, QStringLiteral("Wierszpodwjny1"), QStringLiteral("Wiersz podwójny"));
     mnuWierszPodwojny->setCheckable(true);
-    mnuPodrecznik = akcja(QStringLiteral("Podrcznik1"), QStringLiteral("Podręcznik"), QKeySequence(Qt::Key_F1));
-    mnuStronaInternetowa = akcja(QStringLiteral("StronainternetowaMERIVAN1"), QStringLiteral("Strona internetowa MERIVAN"));
-    mnuFolderWydrukow = akcja(QStringLiteral("Folderwydrukw1"), QStringLiteral("Folder wydruków"));
-    Archiwizacja1 = akcja(QStringLiteral("Archiwizacja1"), QStringLiteral("Archiwizacja"));
-    Dearchiwizacja1 = akcja(QStringLiteral("Dearchiwizacja1"), QStringLiteral("Dearchiwizacja"));
-    mnuWyjscie = akcja(QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
+    mnuPodrecznik = NowaAkcja(this, QStringLiteral("Podrcznik1"), QStringLiteral("Podręcznik"), QKeySequence(Qt::Key_F1));
+    mnuStronaInternetowa = NowaAkcja(this, QStringLiteral("StronainternetowaMERIVAN1"), QStringLiteral("Strona internetowa MERIVAN"));
+    mnuFolderWydrukow = NowaAkcja(this, QStringLiteral("Folderwydrukw1"), QStringLiteral("Folder wydruków"));
+    Archiwizacja1 = NowaAkcja(this, QStringLiteral("Archiwizacja1"), QStringLiteral("Archiwizacja"));
+    Dearchiwizacja1 = NowaAkcja(this, QStringLiteral("Dearchiwizacja1"), QStringLiteral("Dearchiwizacja"));
+    mnuWyjscie = NowaAkcja(this, QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
     // The note list is not re-read after the recipients window.
@@ -208,17 +209,6 @@ TfrmMain::~TfrmMain()
     delete modelListy_;
 }
 
-QAction* TfrmMain::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
-{
-    auto* a = new QAction(tytul, this);
-    a->setObjectName(nazwa);
-    if (!skrot.isEmpty()) {
-        a->setShortcut(skrot);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    addAction(a);
-    return a;
-}
 
 void TfrmMain::zbudujMenu()
 {

@@ -48,7 +48,6 @@ protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
-    QAction* akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot = {});
     void zbudujMenu();
     QWidget* zbudujPrzyciski();
     void pokazStan();

@@ -1,12 +1,12 @@
 #include "parties/EditFirma_Vok.h"
 
+#include "app/Kontrolki.h"
 #include "app/WlaczPanel.h"
 #include "parties/ModelEdycjiFirmy.h"
 #include "parties/PolaEdycji.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,43 +20,16 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     setWindowTitle(model_.tytul());
     const RekordFirmy& d = model_.dane;
 
-    edtNazwa1 = PoleTekstowe(QStringLiteral("edtNazwa1"), QStringLiteral("Nazwa"), M::kNazwa, d.NAZWA1);
-    edtNazwa2 = PoleTekstowe(QStringLiteral("edtNazwa2"), QStringLiteral("Nazwa (druga linia)"), M::kNazwa, d.NAZWA2);
-    edtUlica = PoleTekstowe(QStringLiteral("edtUlica"), QStringLiteral("Ulica"), M::kUlica, d.ULICA);
-    edtNumerDomu = PoleTekstowe(QStringLiteral("edtNumerDomu"), QStringLiteral("Numer"), M::kNumerDomu, d.NUMERDOMU);
-    edtKodPocztowy = PoleTekstowe(QStringLiteral("edtKodPocztowy"), QStringLiteral("Kod"), M::kKodPocztowy, d.KODPOCZTOWY);
-    edtMiejscowosc =
-        PoleTekstowe(QStringLiteral("edtMiejscowosc"), QStringLiteral("Miejscowość"), M::kMiejscowosc, d.MIEJSCOWOSC);
-    edtKraj = PoleTekstowe(QStringLiteral("edtKraj"), QStringLiteral("Kraj"), M::kKraj, d.KRAJ);
-    edtNIP = PoleTekstowe(QStringLiteral("edtNIP"), QStringLiteral("NIP"), M::kNip, d.NIP);
-    edtTelefon = PoleTekstowe(QStringLiteral("edtTelefon"), QStringLiteral("Telefon (kontakt)"), M::kTelefon, d.TELEFON);
+    utworzPolaAdresu(d, DlugosciModelu<M>());
     edtSystemNumeracji = PoleTekstowe(QStringLiteral("edtSystemNumeracji"), QStringLiteral("Szablon numeracji"),
                                       M::kSzablon, d.SYSTEMNUMERACJI);
-    lblUwagaNip = UwagaPola(QStringLiteral("lblUwagaNip"));
 
     // Name; street and number; postcode, town and country; NIP and telephone.
     auto* pnlDane = new QWidget;
     pnlDane->setObjectName(QStringLiteral("pnlDane"));
     auto* siatka = new QGridLayout(pnlDane);
     siatka->setContentsMargins(0, 0, 0, 0);
-    siatka->addWidget(Etykieta(QStringLiteral("&Nazwa"), edtNazwa1), 0, 0);
-    siatka->addWidget(edtNazwa1, 0, 1, 1, 5);
-    siatka->addWidget(edtNazwa2, 1, 1, 1, 5);
-    siatka->addWidget(Etykieta(QStringLiteral("&Ulica"), edtUlica), 2, 0);
-    siatka->addWidget(edtUlica, 2, 1, 1, 3);
-    siatka->addWidget(Etykieta(QStringLiteral("Nu&mer"), edtNumerDomu), 2, 4);
-    siatka->addWidget(edtNumerDomu, 2, 5);
-    siatka->addWidget(Etykieta(QStringLiteral("&Kod"), edtKodPocztowy), 3, 0);
-    siatka->addWidget(edtKodPocztowy, 3, 1);
-    siatka->addWidget(Etykieta(QStringLiteral("Miejscowoś&ć"), edtMiejscowosc), 3, 2);
-    siatka->addWidget(edtMiejscowosc, 3, 3);
-    siatka->addWidget(Etykieta(QStringLiteral("K&raj"), edtKraj), 3, 4);
-    siatka->addWidget(edtKraj, 3, 5);
-    siatka->addWidget(Etykieta(QStringLiteral("N&IP"), edtNIP), 4, 0);
-    siatka->addWidget(edtNIP, 4, 1);
-    siatka->addWidget(lblUwagaNip, 4, 2, 1, 2);
-    siatka->addWidget(Etykieta(QStringLiteral("&Telefon (kontakt)"), edtTelefon), 4, 4);
-    siatka->addWidget(edtTelefon, 4, 5);
+    rozmiescAdres(siatka);
 
     auto* grupa = new QGroupBox(QStringLiteral("System numeracji "));
     grupa->setObjectName(QStringLiteral("gbSystemNumeracji"));
@@ -73,9 +46,6 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     ukladGrupy->addWidget(edtSystemNumeracji, 1, 1);
     ukladGrupy->setColumnStretch(1, 1);
     siatka->addWidget(grupa, 5, 0, 1, 6);
-    siatka->setColumnStretch(1, 1);
-    siatka->setColumnStretch(3, 2);
-    siatka->setColumnStretch(5, 1);
 
     // The outer panel holds only the inner one: switching it off makes a view.
     pnlZewnetrzny = new QWidget;
@@ -84,33 +54,16 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     zewn->setContentsMargins(0, 0, 0, 0);
     zewn->addWidget(pnlDane);
 
-    bbtnOK = new QPushButton(QStringLiteral("OK"));
-    bbtnOK->setObjectName(QStringLiteral("bbtnOK"));
-    bbtnOK->setAccessibleName(QStringLiteral("OK"));
-    bbtnOK->setDefault(true);
-    bbtnAnuluj = new QPushButton(QStringLiteral("Anuluj"));
-    bbtnAnuluj->setObjectName(QStringLiteral("bbtnAnuluj"));
-    bbtnAnuluj->setAccessibleName(QStringLiteral("Anuluj"));
-    bbtnAnuluj->setAutoDefault(false);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(bbtnOK);
-    przyciski->addWidget(bbtnAnuluj);
+    const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
+    bbtnOK = przyciski.ok;
+    bbtnAnuluj = przyciski.anuluj;
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(pnlZewnetrzny);
-    uklad->addLayout(przyciski);
+    uklad->addLayout(przyciski.rzad);
     setMinimumWidth(640);
 
-    setTabOrder(edtNazwa1, edtNazwa2);
-    setTabOrder(edtNazwa2, edtUlica);
-    setTabOrder(edtUlica, edtNumerDomu);
-    setTabOrder(edtNumerDomu, edtKodPocztowy);
-    setTabOrder(edtKodPocztowy, edtMiejscowosc);
-    setTabOrder(edtMiejscowosc, edtKraj);
-    setTabOrder(edtKraj, edtNIP);
-    setTabOrder(edtNIP, edtTelefon);
-    setTabOrder(edtTelefon, rbMiesieczna);
+    kolejnoscAdresu(rbMiesieczna);
     setTabOrder(rbMiesieczna, rbRoczna);
     setTabOrder(rbRoczna, edtSystemNumeracji);
     setTabOrder(edtSystemNumeracji, bbtnOK);
@@ -121,14 +74,6 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     pokazSzablon();
     (model_.dane.NrMiesieczna ? rbMiesieczna : rbRoczna)->setChecked(true);
 
-    connect(edtNazwa1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        model_.dane.NAZWA1 = t;
-        bbtnOK->setEnabled(model_.okDostepne());
-    });
-    connect(edtNIP, &QLineEdit::textChanged, this, [this](const QString& t) {
-        model_.dane.NIP = t;
-        lblUwagaNip->setText(model_.uwagaNip());
-    });
     connect(edtSystemNumeracji, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int kursor = edtSystemNumeracji->cursorPosition();
         model_.ustawSzablon(t);
@@ -144,8 +89,7 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     connect(bbtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
-    bbtnOK->setEnabled(model_.okDostepne());
-    lblUwagaNip->setText(model_.uwagaNip());
+    polaczAdres(this, model_, bbtnOK);
     if (model_.podglad())
         WlaczPanel(pnlZewnetrzny, false);
     edtNazwa1->setFocus();
@@ -174,15 +118,7 @@ void TfrmEditFirma::accept()
         if (!model_.okDostepne())
             return;
         RekordFirmy& d = model_.dane;
-        d.NAZWA1 = edtNazwa1->text();
-        d.NAZWA2 = edtNazwa2->text();
-        d.ULICA = edtUlica->text();
-        d.NUMERDOMU = edtNumerDomu->text();
-        d.MIEJSCOWOSC = edtMiejscowosc->text();
-        d.KODPOCZTOWY = edtKodPocztowy->text();
-        d.NIP = edtNIP->text();
-        d.KRAJ = edtKraj->text();
-        d.TELEFON = edtTelefon->text();
+        odczytajAdres(d);
         d.SYSTEMNUMERACJI = edtSystemNumeracji->text();
         d.NrMiesieczna = rbMiesieczna->isChecked();
     }

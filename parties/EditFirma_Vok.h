@@ -1,5 +1,7 @@
 #pragma once
 
+#include "parties/PolaAdresu.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,7 +14,7 @@ struct RekordFirmy;
 
 // The company dialog for add, change and view; its rules live in
 // ModelEdycjiFirmy.
-class TfrmEditFirma : public QDialog {
+class TfrmEditFirma : public QDialog, public PolaAdresu {
     Q_OBJECT
 public:
     TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic = nullptr);
@@ -20,11 +22,9 @@ public:
     // Shows the dialog modally; on OK hands the values back and returns true.
     static bool EdytujFirme(RekordFirmy& dane, bool podglad, QWidget* rodzic = nullptr);
 
-    QLineEdit *edtNazwa1, *edtNazwa2, *edtUlica, *edtNumerDomu, *edtKodPocztowy, *edtMiejscowosc, *edtKraj, *edtNIP,
-        *edtTelefon, *edtSystemNumeracji;
+    QLineEdit* edtSystemNumeracji;
     QRadioButton *rbMiesieczna, *rbRoczna;
     QPushButton *bbtnOK, *bbtnAnuluj;
-    QLabel* lblUwagaNip;
     QWidget* pnlZewnetrzny;
 
     void accept() override;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "parties/PolaAdresu.h"
+
 #include <QDialog>
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 class ModelEdycjiOdbiorcy;
@@ -12,7 +12,7 @@ struct RekordOdbiorcy;
 
 // The recipient dialog for add, change and view; its rules live in
 // ModelEdycjiOdbiorcy.
-class TfrmEditKontrahent : public QDialog {
+class TfrmEditKontrahent : public QDialog, public PolaAdresu {
     Q_OBJECT
 public:
     TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodzic = nullptr);
@@ -20,11 +20,8 @@ public:
     // Shows the dialog modally; on OK hands the values back and returns true.
     static bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad, QWidget* rodzic = nullptr);
 
-    QLineEdit *edtNazwa1, *edtNazwa2, *edtUlica, *edtNumerDomu, *edtKodPocztowy, *edtMiejscowosc, *edtKraj, *edtNIP,
-        *edtTelefon;
     QCheckBox* cbAktywny;
     QPushButton *bbtnOK, *bbtnAnuluj;
-    QLabel* lblUwagaNip;
     QWidget* pnlZewnetrzny;
 
     void accept() override;

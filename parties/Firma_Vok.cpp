@@ -1,6 +1,7 @@
 #include "parties/Firma_Vok.h"
 
 #include "app/Komunikaty.h"
+#include "app/Kontrolki.h"
 #include "app/UkladNaglowka.h"
 #include "parties/ModelListyFirm.h"
 #include "parties/ModelOknaFirm.h"
@@ -25,13 +26,13 @@ TfrmFirma::TfrmFirma(TDataModule1& dm, QWidget* rodzic)
     setWindowTitle(QStringLiteral("Firmy"));
     resize(760, 420);
 
-    actDodaj = akcja(QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
-    actPopraw = akcja(QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
-    actKasuj = akcja(QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
-    actPokaz = akcja(QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
-    actWybierz = akcja(QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
+    actDodaj = NowaAkcja(this, QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    actPopraw = NowaAkcja(this, QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
+    actKasuj = NowaAkcja(this, QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
+    actPokaz = NowaAkcja(this, QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
+    actWybierz = NowaAkcja(this, QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
     // Esc is the dialog's own reject.
-    actWyjscie = akcja(QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
+    actWyjscie = NowaAkcja(this, QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
     connect(actDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Dodaj(); }); });
     connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Popraw(); }); });
     connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Kasuj(); }); });
@@ -117,17 +118,6 @@ int TfrmFirma::WybierzFirme(TDataModule1& dm, QWidget* rodzic)
     return okno.exec() == QDialog::Accepted ? okno.model().Wynik : 0;
 }
 
-QAction* TfrmFirma::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
-{
-    auto* a = new QAction(tytul, this);
-    a->setObjectName(nazwa);
-    if (!skrot.isEmpty()) {
-        a->setShortcut(skrot);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    addAction(a);
-    return a;
-}
 
 void TfrmFirma::pokazStan()
 {

@@ -30,7 +30,6 @@ public:
     void done(int wynik) override;
 
 private:
-    QAction* akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot = {});
     void pokazStan();
     void pokazBiezacy();
     void wybierz();

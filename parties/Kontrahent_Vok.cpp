@@ -1,6 +1,7 @@
 #include "parties/Kontrahent_Vok.h"
 
 #include "app/Komunikaty.h"
+#include "app/Kontrolki.h"
 #include "app/UkladNaglowka.h"
 #include "parties/ModelListyOdbiorcow.h"
 #include "parties/ModelOknaOdbiorcow.h"
@@ -26,13 +27,13 @@ TfrmKontrahent::TfrmKontrahent(TDataModule1& dm, int idFirmy, bool wybor, QWidge
     setWindowTitle(QStringLiteral("Odbiorcy"));
     resize(900, 460);
 
-    actDodaj = akcja(QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
-    actPopraw = akcja(QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
-    actKasuj = akcja(QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
-    actPokaz = akcja(QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
-    actSzukaj = akcja(QStringLiteral("actSzukaj"), QStringLiteral("Szukaj"));
-    actWybierz = akcja(QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
-    actWyjscie = akcja(QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
+    actDodaj = NowaAkcja(this, QStringLiteral("actDodaj"), QStringLiteral("Dodaj"), QKeySequence(Qt::Key_Insert));
+    actPopraw = NowaAkcja(this, QStringLiteral("actPopraw"), QStringLiteral("Popraw"), QKeySequence(Qt::Key_F5));
+    actKasuj = NowaAkcja(this, QStringLiteral("actKasuj"), QStringLiteral("Kasuj"), QKeySequence(Qt::Key_Delete));
+    actPokaz = NowaAkcja(this, QStringLiteral("actPokaz"), QStringLiteral("Pokaż"));
+    actSzukaj = NowaAkcja(this, QStringLiteral("actSzukaj"), QStringLiteral("Szukaj"));
+    actWybierz = NowaAkcja(this, QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
+    actWyjscie = NowaAkcja(this, QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
     connect(actDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Dodaj(); }); });
     connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Popraw(); }); });
     connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Kasuj(); }); });
@@ -123,17 +124,6 @@ int TfrmKontrahent::WybierzOdbiorce(TDataModule1& dm, int idFirmy, bool wybor, Q
     return okno.exec() == QDialog::Accepted ? okno.model().Wynik : 0;
 }
 
-QAction* TfrmKontrahent::akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
-{
-    auto* a = new QAction(tytul, this);
-    a->setObjectName(nazwa);
-    if (!skrot.isEmpty()) {
-        a->setShortcut(skrot);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    addAction(a);
-    return a;
-}
 
 void TfrmKontrahent::keyPressEvent(QKeyEvent* zdarzenie)
 {

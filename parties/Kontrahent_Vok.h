@@ -33,7 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
-    QAction* akcja(const QString& nazwa, const QString& tytul, const QKeySequence& skrot = {});
     void pokazStan();
     void pokazBiezacy();
     void wybierz();

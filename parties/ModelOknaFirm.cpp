@@ -1,6 +1,7 @@
 #include "parties/ModelOknaFirm.h"
 
 #include "parties/PierwszyZaczynajacySie.h"
+#include "parties/ZapisAdresu.h"
 
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
@@ -100,29 +101,12 @@ RekordFirmy ModelOknaFirm::rekordBiezacy(int& idFirmy) const
 void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy)
 {
     FbZapytanie q(ibtFirma_, sql);
-    q.ustaw(QStringLiteral("nazwa1"), FbWartosc::napis(r.NAZWA1));
-    q.ustaw(QStringLiteral("nazwa2"), FbWartosc::napis(r.NAZWA2));
-    q.ustaw(QStringLiteral("ulica"), FbWartosc::napis(r.ULICA));
-    q.ustaw(QStringLiteral("numerdomu"), FbWartosc::napis(r.NUMERDOMU));
-    q.ustaw(QStringLiteral("miejscowosc"), FbWartosc::napis(r.MIEJSCOWOSC));
-    q.ustaw(QStringLiteral("kodpocztowy"), FbWartosc::napis(r.KODPOCZTOWY));
-    q.ustaw(QStringLiteral("nip"), FbWartosc::napis(r.NIP));
-    q.ustaw(QStringLiteral("kraj"), FbWartosc::napis(r.KRAJ));
-    q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
+    UstawAdres(q, r);
     q.ustaw(QStringLiteral("systemnumeracji"), FbWartosc::napis(r.SYSTEMNUMERACJI));
     q.ustaw(QStringLiteral("nrmiesieczna"), FbWartosc::napis(FlagaNaTekst(r.NrMiesieczna)));
     if (q.maParametr(QStringLiteral("idfirma")))
         q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
-    try {
-        q.wykonaj();
-        ibtFirma_.zatwierdz();
-    } catch (...) {
-        // Nothing of the failed statement stays; the list reads anew.
-        if (ibtFirma_.aktywna())
-            ibtFirma_.wycofaj();
-        Bezpiecznie([this] { otworzListe(); });
-        throw;
-    }
+    WykonajZapis(q, ibtFirma_, [this] { otworzListe(); });
 }
 
 void ModelOknaFirm::Dodaj()

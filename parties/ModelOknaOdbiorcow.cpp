@@ -1,6 +1,7 @@
 #include "parties/ModelOknaOdbiorcow.h"
 
 #include "parties/PierwszyZaczynajacySie.h"
+#include "parties/ZapisAdresu.h"
 
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
@@ -138,28 +139,11 @@ void ModelOknaOdbiorcow::zapisz(const QString& sql, const RekordOdbiorcy& r, int
     FbZapytanie q(ibtKontrahent_, sql);
     if (q.maParametr(QStringLiteral("idfirma")))
         q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
-    q.ustaw(QStringLiteral("nazwa1"), FbWartosc::napis(r.NAZWA1));
-    q.ustaw(QStringLiteral("nazwa2"), FbWartosc::napis(r.NAZWA2));
-    q.ustaw(QStringLiteral("ulica"), FbWartosc::napis(r.ULICA));
-    q.ustaw(QStringLiteral("numerdomu"), FbWartosc::napis(r.NUMERDOMU));
-    q.ustaw(QStringLiteral("miejscowosc"), FbWartosc::napis(r.MIEJSCOWOSC));
-    q.ustaw(QStringLiteral("kodpocztowy"), FbWartosc::napis(r.KODPOCZTOWY));
-    q.ustaw(QStringLiteral("nip"), FbWartosc::napis(r.NIP));
-    q.ustaw(QStringLiteral("kraj"), FbWartosc::napis(r.KRAJ));
-    q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
+    UstawAdres(q, r);
     q.ustaw(QStringLiteral("aktywny"), FbWartosc::napis(FlagaNaTekst(r.Aktywny)));
     if (q.maParametr(QStringLiteral("idkontrahent")))
         q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
-    try {
-        q.wykonaj();
-        ibtKontrahent_.zatwierdz();
-    } catch (...) {
-        // Nothing of the failed statement stays; the list reads anew.
-        if (ibtKontrahent_.aktywna())
-            ibtKontrahent_.wycofaj();
-        Bezpiecznie([this] { otworzListe(); });
-        throw;
-    }
+    WykonajZapis(q, ibtKontrahent_, [this] { otworzListe(); });
 }
 
 void ModelOknaOdbiorcow::Dodaj()

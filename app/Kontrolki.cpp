@@ -1,0 +1,57 @@
+#include "app/Kontrolki.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+QAction* NowaAkcja(QWidget* okno, const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
+{
+    auto* a = new QAction(tytul, okno);
+    a->setObjectName(nazwa);
+    if (!skrot.isEmpty()) {
+        a->setShortcut(skrot);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    okno->addAction(a);
+    return a;
+}
+
+QLabel* EtykietaPola(const QString& tekst, QWidget* pole)
+{
+    auto* l = new QLabel(tekst);
+    l->setBuddy(pole);
+    pole->setAccessibleName(QString(tekst).remove(u'&'));
+    return l;
+}
+
+void KolejnoscTab(std::initializer_list<QWidget*> kolejne)
+{
+    QWidget* poprzedni = nullptr;
+    for (QWidget* w : kolejne) {
+        if (poprzedni)
+            QWidget::setTabOrder(poprzedni, w);
+        poprzedni = w;
+    }
+}
+
+QPushButton* NowyPrzycisk(const QString& nazwa, const QString& tekst)
+{
+    auto* p = new QPushButton(tekst);
+    p->setObjectName(nazwa);
+    p->setAccessibleName(QString(tekst).remove(u'&'));
+    return p;
+}
+
+PrzyciskiDialogu NowePrzyciskiDialogu()
+{
+    PrzyciskiDialogu p{NowyPrzycisk(QStringLiteral("bbtnOK"), QStringLiteral("OK")),
+                       NowyPrzycisk(QStringLiteral("bbtnAnuluj"), QStringLiteral("Anuluj")), new QHBoxLayout};
+    p.ok->setDefault(true);
+    p.anuluj->setAutoDefault(false);
+    p.rzad->addStretch(1);
+    p.rzad->addWidget(p.ok);
+    p.rzad->addWidget(p.anuluj);
+    return p;
+}

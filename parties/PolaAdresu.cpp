@@ -1,0 +1,55 @@
+#include "parties/PolaAdresu.h"
+
+#include "app/Kontrolki.h"
+#include "parties/PolaEdycji.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QWidget>
+
+void PolaAdresu::utworz(const Wartosci& w, const Dlugosci& dl)
+{
+    edtNazwa1 = PoleTekstowe(QStringLiteral("edtNazwa1"), QStringLiteral("Nazwa"), dl.nazwa, w.nazwa1);
+    edtNazwa2 = PoleTekstowe(QStringLiteral("edtNazwa2"), QStringLiteral("Nazwa (druga linia)"), dl.nazwa, w.nazwa2);
+    edtUlica = PoleTekstowe(QStringLiteral("edtUlica"), QStringLiteral("Ulica"), dl.ulica, w.ulica);
+    edtNumerDomu = PoleTekstowe(QStringLiteral("edtNumerDomu"), QStringLiteral("Numer"), dl.numerDomu, w.numerDomu);
+    edtKodPocztowy =
+        PoleTekstowe(QStringLiteral("edtKodPocztowy"), QStringLiteral("Kod"), dl.kodPocztowy, w.kodPocztowy);
+    edtMiejscowosc =
+        PoleTekstowe(QStringLiteral("edtMiejscowosc"), QStringLiteral("Miejscowość"), dl.miejscowosc, w.miejscowosc);
+    edtKraj = PoleTekstowe(QStringLiteral("edtKraj"), QStringLiteral("Kraj"), dl.kraj, w.kraj);
+    edtNIP = PoleTekstowe(QStringLiteral("edtNIP"), QStringLiteral("NIP"), dl.nip, w.nip);
+    edtTelefon = PoleTekstowe(QStringLiteral("edtTelefon"), QStringLiteral("Telefon (kontakt)"), dl.telefon, w.telefon);
+    lblUwagaNip = UwagaPola(QStringLiteral("lblUwagaNip"));
+}
+
+void PolaAdresu::rozmiescAdres(QGridLayout* siatka) const
+{
+    siatka->addWidget(Etykieta(QStringLiteral("&Nazwa"), edtNazwa1), 0, 0);
+    siatka->addWidget(edtNazwa1, 0, 1, 1, 5);
+    siatka->addWidget(edtNazwa2, 1, 1, 1, 5);
+    siatka->addWidget(Etykieta(QStringLiteral("&Ulica"), edtUlica), 2, 0);
+    siatka->addWidget(edtUlica, 2, 1, 1, 3);
+    siatka->addWidget(Etykieta(QStringLiteral("Nu&mer"), edtNumerDomu), 2, 4);
+    siatka->addWidget(edtNumerDomu, 2, 5);
+    siatka->addWidget(Etykieta(QStringLiteral("&Kod"), edtKodPocztowy), 3, 0);
+    siatka->addWidget(edtKodPocztowy, 3, 1);
+    siatka->addWidget(Etykieta(QStringLiteral("Miejscowoś&ć"), edtMiejscowosc), 3, 2);
+    siatka->addWidget(edtMiejscowosc, 3, 3);
+    siatka->addWidget(Etykieta(QStringLiteral("K&raj"), edtKraj), 3, 4);
+    siatka->addWidget(edtKraj, 3, 5);
+    siatka->addWidget(Etykieta(QStringLiteral("N&IP"), edtNIP), 4, 0);
+    siatka->addWidget(edtNIP, 4, 1);
+    siatka->addWidget(lblUwagaNip, 4, 2, 1, 2);
+    siatka->addWidget(Etykieta(QStringLiteral("&Telefon (kontakt)"), edtTelefon), 4, 4);
+    siatka->addWidget(edtTelefon, 4, 5);
+    siatka->setColumnStretch(1, 1);
+    siatka->setColumnStretch(3, 2);
+    siatka->setColumnStretch(5, 1);
+}
+
+void PolaAdresu::kolejnoscAdresu(QWidget* nastepny) const
+{
+    KolejnoscTab({edtNazwa1, edtNazwa2, edtUlica, edtNumerDomu, edtKodPocztowy, edtMiejscowosc, edtKraj, edtNIP,
+                  edtTelefon, nastepny});
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/FbWartosc.h"
+#include "data/FbZapytanie.h"
+
+#include <functional>
+
+class FbTransakcja;
+
+// The name and address of a company or recipient record, bound to the
+// statement's parameters named after the columns.
+template <class Rekord>
+void UstawAdres(FbZapytanie& q, const Rekord& r)
+{
+    q.ustaw(QStringLiteral("nazwa1"), FbWartosc::napis(r.NAZWA1));
+    q.ustaw(QStringLiteral("nazwa2"), FbWartosc::napis(r.NAZWA2));
+    q.ustaw(QStringLiteral("ulica"), FbWartosc::napis(r.ULICA));
+    q.ustaw(QStringLiteral("numerdomu"), FbWartosc::napis(r.NUMERDOMU));
+    q.ustaw(QStringLiteral("miejscowosc"), FbWartosc::napis(r.MIEJSCOWOSC));
+    q.ustaw(QStringLiteral("kodpocztowy"), FbWartosc::napis(r.KODPOCZTOWY));
+    q.ustaw(QStringLiteral("nip"), FbWartosc::napis(r.NIP));
+    q.ustaw(QStringLiteral("kraj"), FbWartosc::napis(r.KRAJ));
+    q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
+}
+
+// Runs a statement that changes a list's table and commits it. On failure
+// nothing of it stays, the list is read anew, and the error goes on.
+void WykonajZapis(FbZapytanie& q, FbTransakcja& t, const std::function<void()>& czytajListe);
