@@ -29,7 +29,7 @@ QString pole(const FbZapytanie& q, const char* nazwa)
 }  // namespace
 
 ModelOknaFirm::ModelOknaFirm(TDataModule1& dm, QObject* rodzic)
-    : QObject(rodzic), dm_(dm), ibtFirma_(dm.IBDatabase1), ibqFirma_(ibtFirma_)
+    : ModelOknaStron(rodzic), dm_(dm), ibtFirma_(dm.IBDatabase1), ibqFirma_(ibtFirma_)
 {
 }
 
@@ -116,7 +116,7 @@ void ModelOknaFirm::Dodaj()
     if (ok) {
         zapisz(kSqlInsert, r, 0);
         otworzListe();
-        const int i = PierwszyZaczynajacySie(wiersze_, r.NAZWA1, Qt::CaseSensitive);
+        const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
         if (i >= 0)
             ustawBiezacy(i);
     }
@@ -131,12 +131,7 @@ void ModelOknaFirm::Popraw()
         return;
     zapisz(kSqlUpdate, r, id);
     otworzListe();
-    for (int i = 0; i < liczba(); ++i) {
-        if (wiersz(i).IDFIRMA == id) {
-            ustawBiezacy(i);
-            break;
-        }
-    }
+    przejdzDo(id);
 }
 
 void ModelOknaFirm::Pokaz()
@@ -154,23 +149,7 @@ void ModelOknaFirm::Kasuj()
     }
     if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczoną firmę ?")) != kIdTak)
         return;
-    const int pozycja = biezacy_;
-    const int id = biezacy_ >= 0 ? wiersz(biezacy_).IDFIRMA : 0;
-    try {
-        FbZapytanie q(ibtFirma_, kSqlDelete);
-        q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(id));
-        q.wykonaj();
-        ibtFirma_.zatwierdz();
-    } catch (const std::exception&) {
-        PokazBlad(QStringLiteral("Nie można usunąć tej firmy !"));
-        if (ibtFirma_.aktywna())
-            ibtFirma_.wycofaj();
-    }
-    otworzListe();
-    // The same company when refused, else the one now at that place, or the
-    // last row when the deleted one was last.
-    if (!wiersze_.empty())
-        ustawBiezacy(qMin(qMax(pozycja, 0), liczba() - 1));
+    usunBiezacy(ibtFirma_, kSqlDelete, QStringLiteral("Nie można usunąć tej firmy !"));
     UstawDostepnosc();
 }
 
@@ -179,39 +158,18 @@ void ModelOknaFirm::Wybierz()
     Wynik = biezacy_ >= 0 ? wiersz(biezacy_).IDFIRMA : 0;
 }
 
-void ModelOknaFirm::ZnakWSiatce(QChar znak)
-{
-    if (!ZnakSzukania(znak))
-        return;
-    lokSzukana_ += znak.toLower();
-    szukajPrzyrostowo();
-}
-
-void ModelOknaFirm::CofnijWSiatce()
-{
-    lokSzukana_.chop(1);
-    szukajPrzyrostowo();
-}
-
-void ModelOknaFirm::szukajPrzyrostowo()
-{
-    const int i = PierwszyZaczynajacySie(wiersze_, lokSzukana_, Qt::CaseInsensitive);
-    if (i >= 0)
-        ustawBiezacy(i);
-    emit stanZmieniony();
-}
-
 
 QString ModelOknaFirm::tytul() const
 {
     return lokSzukana_.isEmpty() ? QStringLiteral("Firmy") : QStringLiteral("Firmy - ") + lokSzukana_;
 }
 
-void ModelOknaFirm::ustawBiezacy(int wiersz)
+int ModelOknaFirm::klucz(int i) const
 {
-    const int nowy = wiersze_.empty() ? -1 : qBound(0, wiersz, liczba() - 1);
-    if (nowy == biezacy_)
-        return;
-    biezacy_ = nowy;
-    emit biezacyZmieniony();
+    return wiersz(i).IDFIRMA;
+}
+
+int ModelOknaFirm::pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const
+{
+    return PierwszyZaczynajacySie(wiersze_, poczatek, wielkosc);
 }

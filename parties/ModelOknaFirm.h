@@ -2,9 +2,9 @@
 
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
+#include "parties/ModelOknaStron.h"
 #include "parties/RekordFirmy.h"
 
-#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -14,7 +14,7 @@ class TDataModule1;
 // The companies window without its widgets: the list read in the window's
 // own transaction, its current row, the commands, the availability rule and
 // the incremental search. The window only binds to this.
-class ModelOknaFirm : public QObject {
+class ModelOknaFirm : public ModelOknaStron {
     Q_OBJECT
 public:
     struct Wiersz {
@@ -36,37 +36,25 @@ public:
     void Kasuj();
     // Wynik := IDFIRMA of the current row (0 with none); the window closes.
     void Wybierz();
-    // A key typed in the grid: a letter or digit extends the search text.
-    void ZnakWSiatce(QChar znak);
-    void CofnijWSiatce();
 
     int Wynik = 0;
-    const QString& lokSzukana() const { return lokSzukana_; }
     QString tytul() const;
     const Akcje& akcje() const { return akcje_; }
 
-    int liczba() const { return static_cast<int>(wiersze_.size()); }
+    int liczba() const override { return static_cast<int>(wiersze_.size()); }
     const Wiersz& wiersz(int i) const { return wiersze_[static_cast<size_t>(i)]; }
-    int biezacy() const { return biezacy_; }  // -1 with an empty list
-    void ustawBiezacy(int wiersz);
-
-signals:
-    void listaWczytana();
-    void biezacyZmieniony();
-    void stanZmieniony();  // title and commands
 
 private:
-    void otworzListe();
+    void otworzListe() override;
+    int klucz(int wiersz) const override;
+    int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const override;
     void UstawDostepnosc();
     RekordFirmy rekordBiezacy(int& idFirmy) const;
     void zapisz(const QString& sql, const RekordFirmy& r, int idFirmy);
-    void szukajPrzyrostowo();
 
     TDataModule1& dm_;
     FbTransakcja ibtFirma_;
     FbZapytanie ibqFirma_;
     std::vector<Wiersz> wiersze_;
-    int biezacy_ = -1;
     Akcje akcje_;
-    QString lokSzukana_;
 };

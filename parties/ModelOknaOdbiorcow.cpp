@@ -40,7 +40,7 @@ QString& FrazaOdbiorcy()
 }
 
 ModelOknaOdbiorcow::ModelOknaOdbiorcow(TDataModule1& dm, int idFirmy, bool wybor, QObject* rodzic)
-    : QObject(rodzic), dm_(dm), idFirmy_(idFirmy), wybor_(wybor), ibtKontrahent_(dm.IBDatabase1),
+    : ModelOknaStron(rodzic), dm_(dm), idFirmy_(idFirmy), wybor_(wybor), ibtKontrahent_(dm.IBDatabase1),
       ibqKontrahent_(ibtKontrahent_)
 {
 }
@@ -152,7 +152,7 @@ void ModelOknaOdbiorcow::Dodaj()
     if (uzytkownik().EdytujOdbiorce(r, wybor_, false)) {
         zapisz(kSqlInsert, r, 0);
         otworzListe();
-        const int i = PierwszyZaczynajacySie(wiersze_, r.NAZWA1, Qt::CaseSensitive);
+        const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
         if (i >= 0)
             ustawBiezacy(i);
     }
@@ -183,21 +183,7 @@ void ModelOknaOdbiorcow::Kasuj()
 {
     if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczonego odbiorcę ?")) != kIdTak)
         return;
-    const int pozycja = biezacy_;
-    const int id = biezacy_ >= 0 ? wiersz(biezacy_).IDKONTRAHENT : 0;
-    try {
-        FbZapytanie q(ibtKontrahent_, kSqlDelete);
-        q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(id));
-        q.wykonaj();
-        ibtKontrahent_.zatwierdz();
-    } catch (const std::exception&) {
-        PokazBlad(QStringLiteral("Nie można usunąć tego odbiorcę !"));
-        if (ibtKontrahent_.aktywna())
-            ibtKontrahent_.wycofaj();
-    }
-    otworzListe();
-    if (!wiersze_.empty())
-        ustawBiezacy(qMin(qMax(pozycja, 0), liczba() - 1));
+    usunBiezacy(ibtKontrahent_, kSqlDelete, QStringLiteral("Nie można usunąć tego odbiorcę !"));
     UstawDostepnosc();
 }
 
@@ -231,50 +217,18 @@ bool ModelOknaOdbiorcow::Wybierz()
     return true;
 }
 
-void ModelOknaOdbiorcow::ZnakWSiatce(QChar znak)
-{
-    if (!ZnakSzukania(znak))
-        return;
-    lokSzukana_ += znak.toLower();
-    szukajPrzyrostowo();
-}
-
-void ModelOknaOdbiorcow::CofnijWSiatce()
-{
-    lokSzukana_.chop(1);
-    szukajPrzyrostowo();
-}
-
-void ModelOknaOdbiorcow::szukajPrzyrostowo()
-{
-    const int i = PierwszyZaczynajacySie(wiersze_, lokSzukana_, Qt::CaseInsensitive);
-    if (i >= 0)
-        ustawBiezacy(i);
-    emit stanZmieniony();
-}
-
-
-bool ModelOknaOdbiorcow::przejdzDo(int idOdbiorcy)
-{
-    for (int i = 0; i < liczba(); ++i) {
-        if (wiersz(i).IDKONTRAHENT == idOdbiorcy) {
-            ustawBiezacy(i);
-            return true;
-        }
-    }
-    return false;
-}
 
 QString ModelOknaOdbiorcow::tytul() const
 {
     return lokSzukana_.isEmpty() ? QStringLiteral("Odbiorcy") : QStringLiteral("Odbiorcy - ") + lokSzukana_;
 }
 
-void ModelOknaOdbiorcow::ustawBiezacy(int wiersz)
+int ModelOknaOdbiorcow::klucz(int i) const
 {
-    const int nowy = wiersze_.empty() ? -1 : qBound(0, wiersz, liczba() - 1);
-    if (nowy == biezacy_)
-        return;
-    biezacy_ = nowy;
-    emit biezacyZmieniony();
+    return wiersz(i).IDKONTRAHENT;
+}
+
+int ModelOknaOdbiorcow::pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const
+{
+    return PierwszyZaczynajacySie(wiersze_, poczatek, wielkosc);
 }

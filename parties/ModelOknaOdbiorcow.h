@@ -2,9 +2,9 @@
 
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
+#include "parties/ModelOknaStron.h"
 #include "parties/RekordOdbiorcy.h"
 
-#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -19,7 +19,7 @@ QString& FrazaOdbiorcy();
 // The recipients window without its widgets, in management or choose mode:
 // the list of one company in the window's own transaction, the commands,
 // the phrase search and the incremental search.
-class ModelOknaOdbiorcow : public QObject {
+class ModelOknaOdbiorcow : public ModelOknaStron {
     Q_OBJECT
 public:
     struct Wiersz {
@@ -48,33 +48,23 @@ public:
     // Choose mode only: Wynik and OstatniOdbiorca := the current recipient
     // (0 with none). True when the window closes with a choice.
     bool Wybierz();
-    void ZnakWSiatce(QChar znak);
-    void CofnijWSiatce();
 
     bool Wybor() const { return wybor_; }
     int Wynik = 0;
-    const QString& lokSzukana() const { return lokSzukana_; }
     QString tytul() const;
     const Akcje& akcje() const { return akcje_; }
     const QString& sqlListy() const { return sql_; }
 
-    int liczba() const { return static_cast<int>(wiersze_.size()); }
+    int liczba() const override { return static_cast<int>(wiersze_.size()); }
     const Wiersz& wiersz(int i) const { return wiersze_[static_cast<size_t>(i)]; }
-    int biezacy() const { return biezacy_; }
-    void ustawBiezacy(int wiersz);
-
-signals:
-    void listaWczytana();
-    void biezacyZmieniony();
-    void stanZmieniony();
 
 private:
-    void otworzListe();
+    void otworzListe() override;
+    int klucz(int wiersz) const override;
+    int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const override;
     void UstawDostepnosc();
     RekordOdbiorcy rekordBiezacy(int& idOdbiorcy) const;
     void zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy);
-    void szukajPrzyrostowo();
-    bool przejdzDo(int idOdbiorcy);
 
     TDataModule1& dm_;
     int idFirmy_;
@@ -84,7 +74,5 @@ private:
     QString sql_;
     QString szukanaFraza_;
     std::vector<Wiersz> wiersze_;
-    int biezacy_ = -1;
     Akcje akcje_;
-    QString lokSzukana_;
 };

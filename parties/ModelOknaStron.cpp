@@ -1,0 +1,70 @@
+#include "parties/ModelOknaStron.h"
+
+#include "app/Komunikaty.h"
+#include "data/FbTransakcja.h"
+#include "data/FbWartosc.h"
+#include "data/FbZapytanie.h"
+#include "data/Kwerendy.h"
+
+#include <exception>
+
+void ModelOknaStron::ustawBiezacy(int wiersz)
+{
+    const int nowy = liczba() == 0 ? -1 : qBound(0, wiersz, liczba() - 1);
+    if (nowy == biezacy_)
+        return;
+    biezacy_ = nowy;
+    emit biezacyZmieniony();
+}
+
+void ModelOknaStron::ZnakWSiatce(QChar znak)
+{
+    if (!ZnakSzukania(znak))
+        return;
+    lokSzukana_ += znak.toLower();
+    szukajPrzyrostowo();
+}
+
+void ModelOknaStron::CofnijWSiatce()
+{
+    lokSzukana_.chop(1);
+    szukajPrzyrostowo();
+}
+
+void ModelOknaStron::szukajPrzyrostowo()
+{
+    const int i = pierwszyZaczynajacySie(lokSzukana_, Qt::CaseInsensitive);
+    if (i >= 0)
+        ustawBiezacy(i);
+    emit stanZmieniony();
+}
+
+bool ModelOknaStron::przejdzDo(int szukany)
+{
+    for (int i = 0; i < liczba(); ++i) {
+        if (klucz(i) == szukany) {
+            ustawBiezacy(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ModelOknaStron::usunBiezacy(FbTransakcja& t, const QString& sql, const QString& odmowa)
+{
+    const int pozycja = biezacy_;
+    const int id = biezacy_ >= 0 ? klucz(biezacy_) : 0;
+    try {
+        FbZapytanie q(t, sql);
+        q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(id));
+        q.wykonaj();
+        t.zatwierdz();
+    } catch (const std::exception&) {
+        PokazBlad(odmowa);
+        if (t.aktywna())
+            t.wycofaj();
+    }
+    otworzListe();
+    if (liczba() > 0)
+        ustawBiezacy(qMin(qMax(pozycja, 0), liczba() - 1));
+}
