@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 QAction* NowaAkcja(QWidget* okno, const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
@@ -34,6 +35,17 @@ void KolejnoscTab(std::initializer_list<QWidget*> kolejne)
             QWidget::setTabOrder(poprzedni, w);
         poprzedni = w;
     }
+}
+
+QToolButton* PrzyciskAkcji(QAction* akcja, const QString& nazwa)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(nazwa);
+    b->setDefaultAction(akcja);
+    b->setAccessibleName(akcja->text().remove(u'&'));
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(90);
+    return b;
 }
 
 QPushButton* NowyPrzycisk(const QString& nazwa, const QString& tekst)

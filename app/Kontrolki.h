@@ -9,6 +9,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 // An action of a window: its object name, and a shortcut, when given, that
@@ -21,6 +22,10 @@ QLabel* EtykietaPola(const QString& tekst, QWidget* pole);
 
 // Tab goes from each widget to the next, in the order given.
 void KolejnoscTab(std::initializer_list<QWidget*> kolejne);
+
+// A text button that runs an action and follows its state; the action's
+// text is its accessible name.
+QToolButton* PrzyciskAkcji(QAction* akcja, const QString& nazwa);
 
 // A button with its object name and its text as the accessible name.
 QPushButton* NowyPrzycisk(const QString& nazwa, const QString& tekst);

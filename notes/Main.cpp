@@ -246,11 +246,7 @@ QWidget* TfrmMain::zbudujPrzyciski()
     auto* uklad = new QHBoxLayout(pasek);
     uklad->setContentsMargins(0, 4, 0, 0);
     auto przycisk = [&](QAction* a, const QString& nazwa) {
-        auto* b = new QToolButton;
-        b->setObjectName(nazwa);
-        b->setDefaultAction(a);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(90);
+        QToolButton* b = PrzyciskAkcji(a, nazwa);
         b->setFocusPolicy(Qt::TabFocus);
         uklad->addWidget(b);
         return b;

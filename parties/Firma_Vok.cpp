@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMenu>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,30 +51,19 @@ TfrmFirma::TfrmFirma(TDataModule1& dm, QWidget* rodzic)
     dbgFirma_->setColumnWidth(ModelListyFirm::NUMERDOMU, 50);
     PrzywrocUkladNaglowka(dbgFirma_->horizontalHeader(), kSekcjaSiatki);
 
-    auto* klawisze = new KlawiszeSiatki(dbgFirma_);
+    auto* klawisze = PowiazSiatke(dbgFirma_, *model_);
     connect(klawisze, &KlawiszeSiatki::enter, this, [this] {
         if (actWybierz->isEnabled())
             wybierz();
     });
-    connect(klawisze, &KlawiszeSiatki::znak, this, [this](QChar z) { model_->ZnakWSiatce(z); });
-    connect(klawisze, &KlawiszeSiatki::cofnij, this, [this] { model_->CofnijWSiatce(); });
     // A double-click on an empty grid closes the window with no company.
     connect(klawisze, &KlawiszeSiatki::podwojneKlikniecie, this, &TfrmFirma::wybierz);
 
-    menuKontekstowe_ = new QMenu(this);
-    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz, actKasuj});
-    dbgFirma_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dbgFirma_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { menuKontekstowe_->popup(dbgFirma_->viewport()->mapToGlobal(p)); });
+    menuKontekstowe_ = MenuKontekstowe(dbgFirma_, {actDodaj, actPopraw, actPokaz, actKasuj});
 
     auto* przyciski = new QHBoxLayout;
     auto przycisk = [&](QAction* a, const QString& nazwa) {
-        auto* b = new QToolButton;
-        b->setObjectName(nazwa);
-        b->setDefaultAction(a);
-        b->setAccessibleName(a->text());
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(90);
+        QToolButton* b = PrzyciskAkcji(a, nazwa);
         przyciski->addWidget(b);
         return b;
     };
@@ -92,11 +80,6 @@ TfrmFirma::TfrmFirma(TDataModule1& dm, QWidget* rodzic)
     uklad->addWidget(dbgFirma_, 1);
     uklad->addLayout(przyciski);
 
-    connect(dbgFirma_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& biezacy) {
-                if (biezacy.isValid())
-                    model_->ustawBiezacy(biezacy.row());
-            });
     connect(model_.get(), &ModelOknaFirm::stanZmieniony, this, &TfrmFirma::pokazStan);
     connect(model_.get(), &ModelOknaFirm::biezacyZmieniony, this, &TfrmFirma::pokazBiezacy);
 
@@ -131,14 +114,7 @@ void TfrmFirma::pokazStan()
 
 void TfrmFirma::pokazBiezacy()
 {
-    const int r = model_->biezacy();
-    if (r < 0)
-        return;
-    const int kolumna = dbgFirma_->currentIndex().isValid() ? dbgFirma_->currentIndex().column() : 0;
-    const QModelIndex i = modelListy_->index(r, kolumna);
-    if (dbgFirma_->currentIndex().row() != r)
-        dbgFirma_->setCurrentIndex(i);
-    dbgFirma_->scrollTo(i);
+    PokazBiezacyWSiatce(dbgFirma_, model_->biezacy(), 0);
 }
 
 void TfrmFirma::wybierz()

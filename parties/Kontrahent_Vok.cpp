@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,26 +57,15 @@ TfrmKontrahent::TfrmKontrahent(TDataModule1& dm, int idFirmy, bool wybor, QWidge
     dbgKontrahent_->setColumnWidth(ModelListyOdbiorcow::MIEJSCOWOSC, 140);
     PrzywrocUkladNaglowka(dbgKontrahent_->horizontalHeader(), kSekcjaSiatki);
 
-    auto* klawisze = new KlawiszeSiatki(dbgKontrahent_);
+    auto* klawisze = PowiazSiatke(dbgKontrahent_, *model_);
     connect(klawisze, &KlawiszeSiatki::enter, this, &TfrmKontrahent::wybierz);
-    connect(klawisze, &KlawiszeSiatki::znak, this, [this](QChar z) { model_->ZnakWSiatce(z); });
-    connect(klawisze, &KlawiszeSiatki::cofnij, this, [this] { model_->CofnijWSiatce(); });
     connect(klawisze, &KlawiszeSiatki::podwojneKlikniecie, this, &TfrmKontrahent::wybierz);
 
-    menuKontekstowe_ = new QMenu(this);
-    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz, actKasuj});
-    dbgKontrahent_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dbgKontrahent_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { menuKontekstowe_->popup(dbgKontrahent_->viewport()->mapToGlobal(p)); });
+    menuKontekstowe_ = MenuKontekstowe(dbgKontrahent_, {actDodaj, actPopraw, actPokaz, actKasuj});
 
     auto* przyciski = new QHBoxLayout;
     auto przycisk = [&](QAction* a, const QString& nazwa) {
-        auto* b = new QToolButton;
-        b->setObjectName(nazwa);
-        b->setDefaultAction(a);
-        b->setAccessibleName(a->text());
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(90);
+        QToolButton* b = PrzyciskAkcji(a, nazwa);
         przyciski->addWidget(b);
         return b;
     };
@@ -98,11 +86,6 @@ TfrmKontrahent::TfrmKontrahent(TDataModule1& dm, int idFirmy, bool wybor, QWidge
     uklad->addWidget(dbgKontrahent_, 1);
     uklad->addLayout(przyciski);
 
-    connect(dbgKontrahent_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& biezacy) {
-                if (biezacy.isValid())
-                    model_->ustawBiezacy(biezacy.row());
-            });
     connect(model_.get(), &ModelOknaOdbiorcow::stanZmieniony, this, &TfrmKontrahent::pokazStan);
     connect(model_.get(), &ModelOknaOdbiorcow::biezacyZmieniony, this, &TfrmKontrahent::pokazBiezacy);
 
@@ -148,16 +131,7 @@ void TfrmKontrahent::pokazStan()
 
 void TfrmKontrahent::pokazBiezacy()
 {
-    const int r = model_->biezacy();
-    if (r < 0) {
-        dbgKontrahent_->setCurrentIndex({});
-        return;
-    }
-    const int kolumna = dbgKontrahent_->currentIndex().isValid() ? dbgKontrahent_->currentIndex().column() : 1;
-    const QModelIndex i = modelListy_->index(r, kolumna);
-    if (dbgKontrahent_->currentIndex().row() != r)
-        dbgKontrahent_->setCurrentIndex(i);
-    dbgKontrahent_->scrollTo(i);
+    PokazBiezacyWSiatce(dbgKontrahent_, model_->biezacy(), 1);
 }
 
 void TfrmKontrahent::wybierz()

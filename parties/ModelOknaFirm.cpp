@@ -1,7 +1,7 @@
 #include "parties/ModelOknaFirm.h"
 
 #include "parties/PierwszyZaczynajacySie.h"
-#include "parties/ZapisAdresu.h"
+#include "parties/AdresWBazie.h"
 
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
@@ -20,11 +20,6 @@ const QString kSqlUpdate = QStringLiteral(
     "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
     "SYSTEMNUMERACJI=:systemnumeracji, NRMIESIECZNA=:nrmiesieczna WHERE IDFIRMA=:idfirma");
 const QString kSqlDelete = QStringLiteral("DELETE FROM FIRMA WHERE IDFIRMA=:ID");
-
-QString pole(const FbZapytanie& q, const char* nazwa)
-{
-    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(nazwa)));
-}
 
 }  // namespace
 
@@ -58,17 +53,9 @@ void ModelOknaFirm::otworzListe()
             w.IDFIRMA = static_cast<int>(ibqFirma_.calkowita(iId));
             w.nazwa1Zapisana = ibqFirma_.tekst(iNazwa1);
             RekordFirmy& r = w.dane;
-            r.NAZWA1 = pole(ibqFirma_, "NAZWA1");
-            r.NAZWA2 = pole(ibqFirma_, "NAZWA2");
-            r.ULICA = pole(ibqFirma_, "ULICA");
-            r.NUMERDOMU = pole(ibqFirma_, "NUMERDOMU");
-            r.MIEJSCOWOSC = pole(ibqFirma_, "MIEJSCOWOSC");
-            r.KODPOCZTOWY = pole(ibqFirma_, "KODPOCZTOWY");
-            r.NIP = pole(ibqFirma_, "NIP");
-            r.KRAJ = pole(ibqFirma_, "KRAJ");
-            r.TELEFON = pole(ibqFirma_, "TELEFON");
-            r.SYSTEMNUMERACJI = pole(ibqFirma_, "SYSTEMNUMERACJI");
-            r.NrMiesieczna = FlagaZTekstu(pole(ibqFirma_, "NRMIESIECZNA"));
+            CzytajAdres(ibqFirma_, r);
+            r.SYSTEMNUMERACJI = TekstPola(ibqFirma_, "SYSTEMNUMERACJI");
+            r.NrMiesieczna = FlagaZTekstu(TekstPola(ibqFirma_, "NRMIESIECZNA"));
             wiersze_.push_back(std::move(w));
         }
         ibqFirma_.zamknij();

@@ -1,7 +1,7 @@
 #include "parties/ModelOknaOdbiorcow.h"
 
 #include "parties/PierwszyZaczynajacySie.h"
-#include "parties/ZapisAdresu.h"
+#include "parties/AdresWBazie.h"
 
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
@@ -19,11 +19,6 @@ const QString kSqlUpdate = QStringLiteral(
     "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
     "AKTYWNY=:aktywny WHERE IDKONTRAHENT=:idkontrahent");
 const QString kSqlDelete = QStringLiteral("DELETE FROM KONTRAHENT WHERE IDKONTRAHENT=:ID");
-
-QString pole(const FbZapytanie& q, const char* nazwa)
-{
-    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(nazwa)));
-}
 
 }  // namespace
 
@@ -92,16 +87,8 @@ void ModelOknaOdbiorcow::otworzListe()
             w.IDKONTRAHENT = static_cast<int>(ibqKontrahent_.calkowita(iId));
             w.nazwa1Zapisana = ibqKontrahent_.tekst(iNazwa1);
             RekordOdbiorcy& r = w.dane;
-            r.NAZWA1 = pole(ibqKontrahent_, "NAZWA1");
-            r.NAZWA2 = pole(ibqKontrahent_, "NAZWA2");
-            r.ULICA = pole(ibqKontrahent_, "ULICA");
-            r.NUMERDOMU = pole(ibqKontrahent_, "NUMERDOMU");
-            r.MIEJSCOWOSC = pole(ibqKontrahent_, "MIEJSCOWOSC");
-            r.KODPOCZTOWY = pole(ibqKontrahent_, "KODPOCZTOWY");
-            r.NIP = pole(ibqKontrahent_, "NIP");
-            r.KRAJ = pole(ibqKontrahent_, "KRAJ");
-            r.TELEFON = pole(ibqKontrahent_, "TELEFON");
-            const QString aktywny = pole(ibqKontrahent_, "AKTYWNY");
+            CzytajAdres(ibqKontrahent_, r);
+            const QString aktywny = TekstPola(ibqKontrahent_, "AKTYWNY");
             r.Aktywny = FlagaZTekstu(aktywny);
             w.sAktywny = aktywny == QStringLiteral("Y");
             wiersze_.push_back(std::move(w));

@@ -1,8 +1,11 @@
 #include "parties/SiatkaListy.h"
 
+#include "parties/ModelOknaStron.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTableView>
 
 void UstawSiatkeListy(QTableView* siatka)
@@ -55,4 +58,40 @@ bool KlawiszeSiatki::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         return true;
     }
     return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+KlawiszeSiatki* PowiazSiatke(QTableView* siatka, ModelOknaStron& model)
+{
+    QObject::connect(siatka->selectionModel(), &QItemSelectionModel::currentRowChanged, &model,
+                     [&model](const QModelIndex& biezacy) {
+                         if (biezacy.isValid())
+                             model.ustawBiezacy(biezacy.row());
+                     });
+    auto* klawisze = new KlawiszeSiatki(siatka);
+    QObject::connect(klawisze, &KlawiszeSiatki::znak, &model, [&model](QChar z) { model.ZnakWSiatce(z); });
+    QObject::connect(klawisze, &KlawiszeSiatki::cofnij, &model, [&model] { model.CofnijWSiatce(); });
+    return klawisze;
+}
+
+void PokazBiezacyWSiatce(QTableView* siatka, int wiersz, int kolumnaPoczatkowa)
+{
+    if (wiersz < 0) {
+        siatka->setCurrentIndex({});
+        return;
+    }
+    const QModelIndex teraz = siatka->currentIndex();
+    const QModelIndex i = siatka->model()->index(wiersz, teraz.isValid() ? teraz.column() : kolumnaPoczatkowa);
+    if (teraz.row() != wiersz)
+        siatka->setCurrentIndex(i);
+    siatka->scrollTo(i);
+}
+
+QMenu* MenuKontekstowe(QTableView* siatka, const QList<QAction*>& akcje)
+{
+    auto* menu = new QMenu(siatka);
+    menu->addActions(akcje);
+    siatka->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(siatka, &QWidget::customContextMenuRequested, menu,
+                     [siatka, menu](const QPoint& p) { menu->popup(siatka->viewport()->mapToGlobal(p)); });
+    return menu;
 }

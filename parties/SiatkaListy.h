@@ -2,7 +2,12 @@
 
 #include <QObject>
 
+#include <QList>
+
+class QAction;
+class QMenu;
 class QTableView;
+class ModelOknaStron;
 
 // The look the list windows share: read-only, one whole row selected, the
 // selection shown also without focus, movable and resizable columns.
@@ -31,3 +36,15 @@ private:
     // is being destroyed, when it is no longer a view to ask.
     QWidget* widok_;
 };
+
+// Binds a list grid to its window model: the grid's current row is the
+// model's, typed characters and Backspace go to the incremental search.
+// Enter and the double-click are the window's, through the returned filter.
+KlawiszeSiatki* PowiazSiatke(QTableView* siatka, ModelOknaStron& model);
+
+// Shows the model's current row in the grid, in the column the cursor is
+// in (or the given one), and scrolls to it; no current row with none.
+void PokazBiezacyWSiatce(QTableView* siatka, int wiersz, int kolumnaPoczatkowa);
+
+// The grid's context menu with these commands.
+QMenu* MenuKontekstowe(QTableView* siatka, const QList<QAction*>& akcje);

@@ -1,4 +1,4 @@
-#include "parties/ZapisAdresu.h"
+#include "parties/AdresWBazie.h"
 
 #include "app/Komunikaty.h"
 #include "data/FbTransakcja.h"

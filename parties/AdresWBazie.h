@@ -7,8 +7,29 @@
 
 class FbTransakcja;
 
-// The name and address of a company or recipient record, bound to the
-// statement's parameters named after the columns.
+// A text column of the current row, trailing blanks of CHAR removed.
+inline QString TekstPola(const FbZapytanie& q, const char* kolumna)
+{
+    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(kolumna)));
+}
+
+// The name and address of a company or recipient record, read from the
+// columns of the current row...
+template <class Rekord>
+void CzytajAdres(const FbZapytanie& q, Rekord& r)
+{
+    r.NAZWA1 = TekstPola(q, "NAZWA1");
+    r.NAZWA2 = TekstPola(q, "NAZWA2");
+    r.ULICA = TekstPola(q, "ULICA");
+    r.NUMERDOMU = TekstPola(q, "NUMERDOMU");
+    r.MIEJSCOWOSC = TekstPola(q, "MIEJSCOWOSC");
+    r.KODPOCZTOWY = TekstPola(q, "KODPOCZTOWY");
+    r.NIP = TekstPola(q, "NIP");
+    r.KRAJ = TekstPola(q, "KRAJ");
+    r.TELEFON = TekstPola(q, "TELEFON");
+}
+
+// ...and bound to the statement's parameters named after the columns.
 template <class Rekord>
 void UstawAdres(FbZapytanie& q, const Rekord& r)
 {
