@@ -37,35 +37,19 @@ void ModelOknaFirm::Otworz()
 
 void ModelOknaFirm::otworzListe()
 {
-    ibqFirma_.zamknij();
-    // Every re-open is a new snapshot.
-    if (ibtFirma_.aktywna())
-        ibtFirma_.zatwierdz();
-    wiersze_.clear();
-    biezacy_ = -1;
-    try {
-        ibqFirma_.ustawSql(kSqlLista);
-        ibqFirma_.otworz();
-        const int iId = ibqFirma_.indeksPola(QStringLiteral("IDFIRMA"));
-        const int iNazwa1 = ibqFirma_.indeksPola(QStringLiteral("NAZWA1"));
-        while (ibqFirma_.nastepny()) {
+    FbZapytanie& q = ibqFirma_;
+    czytajListe(
+        ibtFirma_, q, [this] { wiersze_.clear(); }, [&q] { q.ustawSql(kSqlLista); },
+        [this, &q] {
             Wiersz w;
-            w.IDFIRMA = static_cast<int>(ibqFirma_.calkowita(iId));
-            w.nazwa1Zapisana = ibqFirma_.tekst(iNazwa1);
+            w.IDFIRMA = static_cast<int>(q.calkowita(q.indeksPola(QStringLiteral("IDFIRMA"))));
+            w.nazwa1Zapisana = q.tekst(q.indeksPola(QStringLiteral("NAZWA1")));
             RekordFirmy& r = w.dane;
-            CzytajAdres(ibqFirma_, r);
-            r.SYSTEMNUMERACJI = TekstPola(ibqFirma_, "SYSTEMNUMERACJI");
-            r.NrMiesieczna = FlagaZTekstu(TekstPola(ibqFirma_, "NRMIESIECZNA"));
+            CzytajAdres(q, r);
+            r.SYSTEMNUMERACJI = TekstPola(q, "SYSTEMNUMERACJI");
+            r.NrMiesieczna = FlagaZTekstu(TekstPola(q, "NRMIESIECZNA"));
             wiersze_.push_back(std::move(w));
-        }
-        ibqFirma_.zamknij();
-    } catch (...) {
-        emit listaWczytana();
-        throw;
-    }
-    biezacy_ = wiersze_.empty() ? -1 : 0;
-    emit listaWczytana();
-    emit biezacyZmieniony();
+        });
 }
 
 void ModelOknaFirm::UstawDostepnosc()

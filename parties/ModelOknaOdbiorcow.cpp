@@ -69,38 +69,26 @@ void ModelOknaOdbiorcow::Otworz()
 
 void ModelOknaOdbiorcow::otworzListe()
 {
-    ibqKontrahent_.zamknij();
-    if (ibtKontrahent_.aktywna())
-        ibtKontrahent_.zatwierdz();
-    wiersze_.clear();
-    biezacy_ = -1;
-    try {
-        ibqKontrahent_.ustawSql(sql_);
-        ibqKontrahent_.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
-        if (ibqKontrahent_.maParametr(QStringLiteral("SzukanaFraza")))
-            ibqKontrahent_.ustaw(QStringLiteral("SzukanaFraza"), FbWartosc::napis(szukanaFraza_));
-        ibqKontrahent_.otworz();
-        const int iId = ibqKontrahent_.indeksPola(QStringLiteral("IDKONTRAHENT"));
-        const int iNazwa1 = ibqKontrahent_.indeksPola(QStringLiteral("NAZWA1"));
-        while (ibqKontrahent_.nastepny()) {
+    FbZapytanie& q = ibqKontrahent_;
+    czytajListe(
+        ibtKontrahent_, q, [this] { wiersze_.clear(); },
+        [this, &q] {
+            q.ustawSql(sql_);
+            q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
+            if (q.maParametr(QStringLiteral("SzukanaFraza")))
+                q.ustaw(QStringLiteral("SzukanaFraza"), FbWartosc::napis(szukanaFraza_));
+        },
+        [this, &q] {
             Wiersz w;
-            w.IDKONTRAHENT = static_cast<int>(ibqKontrahent_.calkowita(iId));
-            w.nazwa1Zapisana = ibqKontrahent_.tekst(iNazwa1);
+            w.IDKONTRAHENT = static_cast<int>(q.calkowita(q.indeksPola(QStringLiteral("IDKONTRAHENT"))));
+            w.nazwa1Zapisana = q.tekst(q.indeksPola(QStringLiteral("NAZWA1")));
             RekordOdbiorcy& r = w.dane;
-            CzytajAdres(ibqKontrahent_, r);
-            const QString aktywny = TekstPola(ibqKontrahent_, "AKTYWNY");
+            CzytajAdres(q, r);
+            const QString aktywny = TekstPola(q, "AKTYWNY");
             r.Aktywny = FlagaZTekstu(aktywny);
             w.sAktywny = aktywny == QStringLiteral("Y");
             wiersze_.push_back(std::move(w));
-        }
-        ibqKontrahent_.zamknij();
-    } catch (...) {
-        emit listaWczytana();
-        throw;
-    }
-    biezacy_ = wiersze_.empty() ? -1 : 0;
-    emit listaWczytana();
-    emit biezacyZmieniony();
+        });
 }
 
 void ModelOknaOdbiorcow::UstawDostepnosc()

@@ -39,6 +39,30 @@ void ModelOknaStron::szukajPrzyrostowo()
     emit stanZmieniony();
 }
 
+void ModelOknaStron::czytajListe(FbTransakcja& t, FbZapytanie& q, const std::function<void()>& wyczysc,
+                                 const std::function<void()>& przygotuj, const std::function<void()>& dodaj)
+{
+    q.zamknij();
+    // Every re-open is a new snapshot.
+    if (t.aktywna())
+        t.zatwierdz();
+    wyczysc();
+    biezacy_ = -1;
+    try {
+        przygotuj();
+        q.otworz();
+        while (q.nastepny())
+            dodaj();
+        q.zamknij();
+    } catch (...) {
+        emit listaWczytana();
+        throw;
+    }
+    biezacy_ = liczba() > 0 ? 0 : -1;
+    emit listaWczytana();
+    emit biezacyZmieniony();
+}
+
 bool ModelOknaStron::przejdzDo(int szukany)
 {
     for (int i = 0; i < liczba(); ++i) {

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class FbTransakcja;
+class FbZapytanie;
 
 // What the companies and the recipients windows share without their
 // widgets: the current row, the incremental search over the first name
@@ -36,6 +39,11 @@ protected:
     // Reads the list anew; the cursor is the caller's.
     virtual void otworzListe() = 0;
 
+    // Reads the list anew in a new snapshot of the window's transaction:
+    // 'przygotuj' sets the statement and its parameters, 'dodaj' takes each
+    // row. The cursor goes to the first row.
+    void czytajListe(FbTransakcja& t, FbZapytanie& q, const std::function<void()>& wyczysc,
+                     const std::function<void()>& przygotuj, const std::function<void()>& dodaj);
     // The cursor on the row with this key; false when it is not listed.
     bool przejdzDo(int klucz);
     // Deletes the current row with the statement (its key as :ID). When the
