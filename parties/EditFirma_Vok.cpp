@@ -1,17 +1,12 @@
 #include "parties/EditFirma_Vok.h"
 
-#include "app/Kontrolki.h"
-#include "app/WlaczPanel.h"
 #include "parties/ModelEdycjiFirmy.h"
 #include "parties/PolaEdycji.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog(rodzic), model_(model)
 {
@@ -24,12 +19,7 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     edtSystemNumeracji = PoleTekstowe(QStringLiteral("edtSystemNumeracji"), QStringLiteral("Szablon numeracji"),
                                       M::kSzablon, d.SYSTEMNUMERACJI);
 
-    // Name; street and number; postcode, town and country; NIP and telephone.
-    auto* pnlDane = new QWidget;
-    pnlDane->setObjectName(QStringLiteral("pnlDane"));
-    auto* siatka = new QGridLayout(pnlDane);
-    siatka->setContentsMargins(0, 0, 0, 0);
-    rozmiescAdres(siatka);
+    QGridLayout* siatka = zbudujRame(this, 640);
 
     auto* grupa = new QGroupBox(QStringLiteral("System numeracji "));
     grupa->setObjectName(QStringLiteral("gbSystemNumeracji"));
@@ -46,22 +36,6 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     ukladGrupy->addWidget(edtSystemNumeracji, 1, 1);
     ukladGrupy->setColumnStretch(1, 1);
     siatka->addWidget(grupa, 5, 0, 1, 6);
-
-    // The outer panel holds only the inner one: switching it off makes a view.
-    pnlZewnetrzny = new QWidget;
-    pnlZewnetrzny->setObjectName(QStringLiteral("pnlZewnetrzny"));
-    auto* zewn = new QVBoxLayout(pnlZewnetrzny);
-    zewn->setContentsMargins(0, 0, 0, 0);
-    zewn->addWidget(pnlDane);
-
-    const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
-    bbtnOK = przyciski.ok;
-    bbtnAnuluj = przyciski.anuluj;
-
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(pnlZewnetrzny);
-    uklad->addLayout(przyciski.rzad);
-    setMinimumWidth(640);
 
     kolejnoscAdresu(rbMiesieczna);
     setTabOrder(rbMiesieczna, rbRoczna);
@@ -86,13 +60,7 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
         if (model_.wybierzSerie(zaznaczony))
             pokazSzablon();
     });
-    connect(bbtnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-
-    polaczAdres(this, model_, bbtnOK);
-    if (model_.podglad())
-        WlaczPanel(pnlZewnetrzny, false);
-    edtNazwa1->setFocus();
+    zakonczBudowe(this, model_);
 }
 
 bool TfrmEditFirma::EdytujFirme(RekordFirmy& dane, bool podglad, QWidget* rodzic)

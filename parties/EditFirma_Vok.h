@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parties/PolaAdresu.h"
+#include "parties/RamaDialoguStrony.h"
 
 #include <QDialog>
 
@@ -14,7 +14,7 @@ struct RekordFirmy;
 
 // The company dialog for add, change and view; its rules live in
 // ModelEdycjiFirmy.
-class TfrmEditFirma : public QDialog, public PolaAdresu {
+class TfrmEditFirma : public QDialog, public RamaDialoguStrony {
     Q_OBJECT
 public:
     TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic = nullptr);
@@ -24,8 +24,6 @@ public:
 
     QLineEdit* edtSystemNumeracji;
     QRadioButton *rbMiesieczna, *rbRoczna;
-    QPushButton *bbtnOK, *bbtnAnuluj;
-    QWidget* pnlZewnetrzny;
 
     void accept() override;
 

@@ -1,13 +1,9 @@
 #include "parties/EditKontrahent_Vok.h"
 
-#include "app/Kontrolki.h"
-#include "app/WlaczPanel.h"
 #include "parties/ModelEdycjiOdbiorcy.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TfrmEditKontrahent::TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodzic) : QDialog(rodzic), model_(model)
 {
@@ -23,40 +19,14 @@ TfrmEditKontrahent::TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodz
     cbAktywny->setChecked(d.Aktywny);
     cbAktywny->setVisible(model_.aktywnyWidoczny());
 
-    auto* pnlDane = new QWidget;
-    pnlDane->setObjectName(QStringLiteral("pnlDane"));
-    auto* siatka = new QGridLayout(pnlDane);
-    siatka->setContentsMargins(0, 0, 0, 0);
-    rozmiescAdres(siatka);
+    QGridLayout* siatka = zbudujRame(this, 680);
     siatka->addWidget(cbAktywny, 5, 1);
-
-    // The outer panel holds only the inner one: switching it off makes a view.
-    pnlZewnetrzny = new QWidget;
-    pnlZewnetrzny->setObjectName(QStringLiteral("pnlZewnetrzny"));
-    auto* zewn = new QVBoxLayout(pnlZewnetrzny);
-    zewn->setContentsMargins(0, 0, 0, 0);
-    zewn->addWidget(pnlDane);
-
-    const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
-    bbtnOK = przyciski.ok;
-    bbtnAnuluj = przyciski.anuluj;
-
-    auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(pnlZewnetrzny);
-    uklad->addLayout(przyciski.rzad);
-    setMinimumWidth(680);
 
     kolejnoscAdresu(cbAktywny);
     setTabOrder(cbAktywny, bbtnOK);
     setTabOrder(bbtnOK, bbtnAnuluj);
 
-    connect(bbtnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
-
-    polaczAdres(this, model_, bbtnOK);
-    if (model_.podglad())
-        WlaczPanel(pnlZewnetrzny, false);
-    edtNazwa1->setFocus();
+    zakonczBudowe(this, model_);
 }
 
 bool TfrmEditKontrahent::EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad, QWidget* rodzic)

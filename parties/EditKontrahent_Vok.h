@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parties/PolaAdresu.h"
+#include "parties/RamaDialoguStrony.h"
 
 #include <QDialog>
 
@@ -12,7 +12,7 @@ struct RekordOdbiorcy;
 
 // The recipient dialog for add, change and view; its rules live in
 // ModelEdycjiOdbiorcy.
-class TfrmEditKontrahent : public QDialog, public PolaAdresu {
+class TfrmEditKontrahent : public QDialog, public RamaDialoguStrony {
     Q_OBJECT
 public:
     TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodzic = nullptr);
@@ -21,8 +21,6 @@ public:
     static bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad, QWidget* rodzic = nullptr);
 
     QCheckBox* cbAktywny;
-    QPushButton *bbtnOK, *bbtnAnuluj;
-    QWidget* pnlZewnetrzny;
 
     void accept() override;
 

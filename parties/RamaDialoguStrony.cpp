@@ -1,13 +1,16 @@
-#include "parties/PolaAdresu.h"
+#include "parties/RamaDialoguStrony.h"
 
 #include "app/Kontrolki.h"
+#include "app/WlaczPanel.h"
 #include "parties/PolaEdycji.h"
 
+#include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QWidget>
+#include <QVBoxLayout>
 
-void PolaAdresu::utworz(const Wartosci& w, const Dlugosci& dl)
+void RamaDialoguStrony::utworz(const Wartosci& w, const Dlugosci& dl)
 {
     edtNazwa1 = PoleTekstowe(QStringLiteral("edtNazwa1"), QStringLiteral("Nazwa"), dl.nazwa, w.nazwa1);
     edtNazwa2 = PoleTekstowe(QStringLiteral("edtNazwa2"), QStringLiteral("Nazwa (druga linia)"), dl.nazwa, w.nazwa2);
@@ -23,8 +26,14 @@ void PolaAdresu::utworz(const Wartosci& w, const Dlugosci& dl)
     lblUwagaNip = UwagaPola(QStringLiteral("lblUwagaNip"));
 }
 
-void PolaAdresu::rozmiescAdres(QGridLayout* siatka) const
+QGridLayout* RamaDialoguStrony::zbudujRame(QDialog* okno, int szerokosc)
 {
+    // Name on two lines; street and number; postcode, town and country; NIP
+    // with its note, and telephone.
+    auto* pnlDane = new QWidget;
+    pnlDane->setObjectName(QStringLiteral("pnlDane"));
+    auto* siatka = new QGridLayout(pnlDane);
+    siatka->setContentsMargins(0, 0, 0, 0);
     siatka->addWidget(Etykieta(QStringLiteral("&Nazwa"), edtNazwa1), 0, 0);
     siatka->addWidget(edtNazwa1, 0, 1, 1, 5);
     siatka->addWidget(edtNazwa2, 1, 1, 1, 5);
@@ -46,9 +55,35 @@ void PolaAdresu::rozmiescAdres(QGridLayout* siatka) const
     siatka->setColumnStretch(1, 1);
     siatka->setColumnStretch(3, 2);
     siatka->setColumnStretch(5, 1);
+
+    // The outer panel holds only the inner one: switching it off makes a view.
+    pnlZewnetrzny = new QWidget;
+    pnlZewnetrzny->setObjectName(QStringLiteral("pnlZewnetrzny"));
+    auto* zewn = new QVBoxLayout(pnlZewnetrzny);
+    zewn->setContentsMargins(0, 0, 0, 0);
+    zewn->addWidget(pnlDane);
+
+    const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
+    bbtnOK = przyciski.ok;
+    bbtnAnuluj = przyciski.anuluj;
+
+    auto* uklad = new QVBoxLayout(okno);
+    uklad->addWidget(pnlZewnetrzny);
+    uklad->addLayout(przyciski.rzad);
+    okno->setMinimumWidth(szerokosc);
+    return siatka;
 }
 
-void PolaAdresu::kolejnoscAdresu(QWidget* nastepny) const
+void RamaDialoguStrony::polaczPrzyciski(QDialog* okno, bool podglad)
+{
+    QObject::connect(bbtnOK, &QPushButton::clicked, okno, &QDialog::accept);
+    QObject::connect(bbtnAnuluj, &QPushButton::clicked, okno, &QDialog::reject);
+    if (podglad)
+        WlaczPanel(pnlZewnetrzny, false);
+    edtNazwa1->setFocus();
+}
+
+void RamaDialoguStrony::kolejnoscAdresu(QWidget* nastepny) const
 {
     KolejnoscTab({edtNazwa1, edtNazwa2, edtUlica, edtNumerDomu, edtKodPocztowy, edtMiejscowosc, edtKraj, edtNIP,
                   edtTelefon, nastepny});

@@ -4,20 +4,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QWidget>
 
+class QDialog;
 class QGridLayout;
-class QWidget;
 
-// The name and address fields that the company and the recipient dialogs
-// share: made with their names, accessible names and typed-length limits,
-// laid out on the first five rows of the dialog's grid, read back into the
-// record. A record is anything with the nine text members of both tables.
-class PolaAdresu {
+// What the company and the recipient dialogs share: the name and address
+// fields (with their names, accessible names and typed-length limits) on
+// the first five rows of the grid, the outer panel that view mode switches
+// off, the OK and Anuluj buttons, and the rules of the name and the NIP.
+// A record is anything with the nine text members of both tables; a model
+// has the dialog models' constants, dane, okDostepne, uwagaNip, podglad.
+class RamaDialoguStrony {
 public:
     QLineEdit *edtNazwa1 = nullptr, *edtNazwa2 = nullptr, *edtUlica = nullptr, *edtNumerDomu = nullptr,
               *edtKodPocztowy = nullptr, *edtMiejscowosc = nullptr, *edtKraj = nullptr, *edtNIP = nullptr,
               *edtTelefon = nullptr;
     QLabel* lblUwagaNip = nullptr;
+    QWidget* pnlZewnetrzny = nullptr;
+    QPushButton *bbtnOK = nullptr, *bbtnAnuluj = nullptr;
 
 protected:
     struct Dlugosci {
@@ -49,12 +54,17 @@ protected:
         d.KRAJ = edtKraj->text();
         d.TELEFON = edtTelefon->text();
     }
+    // The fields, the panels and the buttons of the dialog; the grid is
+    // returned for the rows of the dialog's own below the fifth.
+    QGridLayout* zbudujRame(QDialog* okno, int szerokosc);
+
     // The first name line decides whether OK is available, the NIP its
-    // note: both follow the typing, and show their state at once.
+    // note: both follow the typing and show their state at once. View mode
+    // switches the fields off; the cursor starts in the name.
     template <class Model>
-    void polaczAdres(QObject* okno, Model& model, QPushButton* ok) const
+    void zakonczBudowe(QDialog* okno, Model& model)
     {
-        QObject::connect(edtNazwa1, &QLineEdit::textChanged, okno, [&model, ok](const QString& t) {
+        QObject::connect(edtNazwa1, &QLineEdit::textChanged, okno, [&model, ok = bbtnOK](const QString& t) {
             model.dane.NAZWA1 = t;
             ok->setEnabled(model.okDostepne());
         });
@@ -62,16 +72,16 @@ protected:
             model.dane.NIP = t;
             uwaga->setText(model.uwagaNip());
         });
-        ok->setEnabled(model.okDostepne());
+        bbtnOK->setEnabled(model.okDostepne());
         lblUwagaNip->setText(model.uwagaNip());
+        polaczPrzyciski(okno, model.podglad());
     }
-    // Rows 0 to 4: name on two lines; street and number; postcode, town
-    // and country; NIP with its note, and telephone.
-    void rozmiescAdres(QGridLayout* siatka) const;
     // Tab goes through the fields in reading order, then to 'nastepny'.
     void kolejnoscAdresu(QWidget* nastepny) const;
 
 private:
+    void polaczPrzyciski(QDialog* okno, bool podglad);
+
     struct Wartosci {
         QString nazwa1, nazwa2, ulica, numerDomu, kodPocztowy, miejscowosc, kraj, nip, telefon;
     };
