@@ -1,5 +1,6 @@
 #include "app/KoniecNaSygnal.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cstdlib>
@@ -65,6 +66,9 @@ void KoniecNaSygnal::odczytaj()
     [[maybe_unused]] const ssize_t n = ::read(gGniazda[1], bufor, sizeof bufor);
     zadany_ = true;
     emit koniec();
+    // A message box or dialog open at that moment (the error of a failed
+    // start, a question over the main window) ends with the loops it runs.
+    QCoreApplication::exit(0);
 }
 
 void ZabezpieczWyjscie()

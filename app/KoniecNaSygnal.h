@@ -5,8 +5,9 @@
 class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP (a session that logs out, Ctrl+C) end the
-// program the normal way: main window closed without its question, the
-// connection closed, the settings written. The Firebird client would take
+// program the normal way: main window closed without its question, any
+// message box or dialog open at that moment closed, the connection closed,
+// the settings written. The Firebird client would take
 // these signals for itself and shut its engine down under a program that
 // then keeps running with a dead connection.
 class KoniecNaSygnal : public QObject {

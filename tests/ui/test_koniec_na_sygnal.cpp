@@ -23,8 +23,7 @@
 namespace {
 
 // The real program in a program folder of its own, on a display of the
-// test's own (Xvfb): past its About window, with the main window and the
-// connection up.
+// test's own (Xvfb).
 class ProgramNaEkranie : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,11 +38,16 @@ protected:
         ASSERT_TRUE(czekaj([&] { return xvfb.canReadLine() || xvfb.waitForReadyRead(50); }, 15000));
         ekran = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
 
-        const QString program = folder.path() + QStringLiteral("/bin/Kalvet");
+        program = folder.path() + QStringLiteral("/bin/Kalvet");
         ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/bin")));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KALVET_PROGRAM), program));
         ASSERT_TRUE(QFile::copy(BazaTestowa::szablon(), folder.path() + QStringLiteral("/bin/kv")));
         roboczy = folder.path() + QStringLiteral("/praca");
+    }
+    // Starts the program and closes its About window with Enter; then the
+    // window of this title shows.
+    void uruchom(const QString& oknoPoOProgramie)
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("DISPLAY"), ekran);
@@ -56,12 +60,11 @@ protected:
         kalvet.setProcessChannelMode(QProcess::ForwardedChannels);
         kalvet.start(program, {roboczy});
         ASSERT_TRUE(kalvet.waitForStarted(10000));
-        // Enter closes the About window; then the main window shows its title.
         ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--name"),
                                                  QStringLiteral("O programie")}); }, 20000));
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--name"),
-                                                 QStringLiteral("Kalvet ver")}); }, 20000));
+                                                 oknoPoOProgramie}); }, 20000));
         QTest::qWait(500);
     }
     void TearDown() override
@@ -86,6 +89,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QString program;
     QProcess xvfb;
     QProcess kalvet;
     QString ekran;
@@ -94,6 +98,7 @@ protected:
 
 TEST_F(ProgramNaEkranie, SigtermKonczyProgramJakZwykleIZapisujeUstawienia)
 {
+    ASSERT_NO_FATAL_FAILURE(uruchom(QStringLiteral("Kalvet ver")));
     ::kill(static_cast<pid_t>(kalvet.processId()), SIGTERM);
     ASSERT_TRUE(kalvet.waitForFinished(15000)) << "SIGTERM did not end the program";
     EXPECT_EQ(kalvet.exitStatus(), QProcess::NormalExit);
@@ -103,8 +108,24 @@ TEST_F(ProgramNaEkranie, SigtermKonczyProgramJakZwykleIZapisujeUstawienia)
     EXPECT_TRUE(ustawienia.readAll().contains("WierszPodwojny=1"));
 }
 
+TEST_F(ProgramNaEkranie, SigtermZamykaTakzeKomunikatONieudanymStarcie)
+{
+    // A file that is no database: the start ends in its error message.
+    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/bin/dane")));
+    QFile zly(folder.path() + QStringLiteral("/bin/dane/kv.fdb"));
+    ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+    zly.write(QByteArray(4096, 'x'));
+    zly.close();
+    ASSERT_NO_FATAL_FAILURE(uruchom(QStringLiteral("BŁĄD")));
+    ::kill(static_cast<pid_t>(kalvet.processId()), SIGTERM);
+    ASSERT_TRUE(kalvet.waitForFinished(15000)) << "SIGTERM left the program waiting on its message";
+    EXPECT_EQ(kalvet.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kalvet.exitCode(), 0);
+}
+
 TEST_F(ProgramNaEkranie, ZnikniecieEkranuKonczyProgram)
 {
+    ASSERT_NO_FATAL_FAILURE(uruchom(QStringLiteral("Kalvet ver")));
     xvfb.kill();
     ASSERT_TRUE(kalvet.waitForFinished(15000)) << "the program outlived its display";
     EXPECT_EQ(kalvet.exitStatus(), QProcess::NormalExit);
