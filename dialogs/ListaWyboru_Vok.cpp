@@ -95,7 +95,6 @@ QString TfrmListaWyboru::WybierzZListy(const QString& tytul, const QString& plik
     return okno.exec() == QDialog::Accepted ? okno.model().Wybrany : QString();
 }
 
-
 void TfrmListaWyboru::wykonaj(void (ModelListyWyboru::*polecenie)())
 {
     // A write that fails keeps the list's change on screen.

@@ -209,7 +209,6 @@ TfrmMain::~TfrmMain()
     delete modelListy_;
 }
 
-
 void TfrmMain::zbudujMenu()
 {
     QMenu* noty = menuBar()->addMenu(QStringLiteral("&Noty"));

@@ -101,7 +101,6 @@ int TfrmFirma::WybierzFirme(TDataModule1& dm, QWidget* rodzic)
     return okno.exec() == QDialog::Accepted ? okno.model().Wynik : 0;
 }
 
-
 void TfrmFirma::pokazStan()
 {
     setWindowTitle(model_->tytul());

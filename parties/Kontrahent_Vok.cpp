@@ -107,7 +107,6 @@ int TfrmKontrahent::WybierzOdbiorce(TDataModule1& dm, int idFirmy, bool wybor, Q
     return okno.exec() == QDialog::Accepted ? okno.model().Wynik : 0;
 }
 
-
 void TfrmKontrahent::keyPressEvent(QKeyEvent* zdarzenie)
 {
     // Esc does not close this window.

@@ -129,7 +129,6 @@ void ModelOknaFirm::Wybierz()
     Wynik = biezacy_ >= 0 ? wiersz(biezacy_).IDFIRMA : 0;
 }
 
-
 QString ModelOknaFirm::tytul() const
 {
     return lokSzukana_.isEmpty() ? QStringLiteral("Firmy") : QStringLiteral("Firmy - ") + lokSzukana_;

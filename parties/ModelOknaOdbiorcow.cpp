@@ -192,7 +192,6 @@ bool ModelOknaOdbiorcow::Wybierz()
     return true;
 }
 
-
 QString ModelOknaOdbiorcow::tytul() const
 {
     return lokSzukana_.isEmpty() ? QStringLiteral("Odbiorcy") : QStringLiteral("Odbiorcy - ") + lokSzukana_;

@@ -36,7 +36,7 @@ protected:
     // the text (-1 with none).
     virtual int klucz(int wiersz) const = 0;
     virtual int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const = 0;
-    // Reads the list anew; the cursor is the caller's.
+    // Reads the list anew, through czytajListe.
     virtual void otworzListe() = 0;
 
     // Reads the list anew in a new snapshot of the window's transaction:
