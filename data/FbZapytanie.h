@@ -45,6 +45,11 @@ public:
     QByteArrayView surowy(int i) const;
     QString tekst(int i) const;      // as stored, padding included
     QString tekstPrzyciety(int i) const;
+    // The same by the column's name, for rows read once.
+    QString tekstPrzyciety(const char* kolumna) const
+    {
+        return tekstPrzyciety(indeksPola(QString::fromLatin1(kolumna)));
+    }
 
 private:
     struct Pole {

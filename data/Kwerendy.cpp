@@ -9,11 +9,6 @@ const QString kSqlFirma = QStringLiteral("select * from FIRMA where IDFIRMA=:idf
 const QString kSqlKontrahent = QStringLiteral("select * from KONTRAHENT where IDKONTRAHENT=:idkontrahent");
 const QString kNowaLinia = QStringLiteral("\r\n");
 
-QString pole(const FbZapytanie& q, const char* nazwa)
-{
-    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(nazwa)));
-}
-
 // Reads the recipient's row through czytaj; an empty text when there is none.
 template <typename Czytaj>
 QString zOdbiorcy(TDataModule1& dm, int idOdbiorcy, Czytaj czytaj)
@@ -43,15 +38,15 @@ bool DaneFirmy(TDataModule1& dm, int idFirmy, Firma& firma)
     q.otworz();
     const bool jest = q.nastepny();
     if (jest) {
-        firma.NAZWA1 = pole(q, "NAZWA1");
-        firma.NAZWA2 = pole(q, "NAZWA2");
-        firma.ULICA = pole(q, "ULICA");
-        firma.NUMERDOMU = pole(q, "NUMERDOMU");
-        firma.MIEJSCOWOSC = pole(q, "MIEJSCOWOSC");
-        firma.KODPOCZTOWY = pole(q, "KODPOCZTOWY");
-        firma.NIP = pole(q, "NIP");
-        firma.SYSTEMNUMERACJI = pole(q, "SYSTEMNUMERACJI");
-        firma.NrMiesieczna = FlagaZTekstu(pole(q, "NRMIESIECZNA"));
+        firma.NAZWA1 = q.tekstPrzyciety("NAZWA1");
+        firma.NAZWA2 = q.tekstPrzyciety("NAZWA2");
+        firma.ULICA = q.tekstPrzyciety("ULICA");
+        firma.NUMERDOMU = q.tekstPrzyciety("NUMERDOMU");
+        firma.MIEJSCOWOSC = q.tekstPrzyciety("MIEJSCOWOSC");
+        firma.KODPOCZTOWY = q.tekstPrzyciety("KODPOCZTOWY");
+        firma.NIP = q.tekstPrzyciety("NIP");
+        firma.SYSTEMNUMERACJI = q.tekstPrzyciety("SYSTEMNUMERACJI");
+        firma.NrMiesieczna = FlagaZTekstu(q.tekstPrzyciety("NRMIESIECZNA"));
     } else {
         // The flag keeps its value: callers test the result first.
         for (QString* t : {&firma.NAZWA1, &firma.NAZWA2, &firma.ULICA, &firma.NUMERDOMU, &firma.MIEJSCOWOSC,
@@ -66,7 +61,7 @@ bool DaneFirmy(TDataModule1& dm, int idFirmy, Firma& firma)
 QString NazwaOdbiorcy(TDataModule1& dm, int idOdbiorcy)
 {
     return zOdbiorcy(dm, idOdbiorcy, [](const FbZapytanie& q) {
-        return pole(q, "NAZWA1") + u' ' + pole(q, "NAZWA2");
+        return q.tekstPrzyciety("NAZWA1") + u' ' + q.tekstPrzyciety("NAZWA2");
     });
 }
 
@@ -74,10 +69,10 @@ QString AdresOdbiorcy(TDataModule1& dm, int idOdbiorcy)
 {
     return zOdbiorcy(dm, idOdbiorcy, [](const FbZapytanie& q) {
         // Empty columns keep their separators: the printout's layout is fixed.
-        QString adres = pole(q, "NAZWA1") + u' ' + pole(q, "NAZWA2") + kNowaLinia + pole(q, "ULICA") + u' ' +
-                        pole(q, "NUMERDOMU") + QStringLiteral(", ") + pole(q, "KODPOCZTOWY") + u' ' +
-                        pole(q, "MIEJSCOWOSC") + QStringLiteral(". ") + pole(q, "KRAJ");
-        const QString nip = pole(q, "NIP");
+        QString adres = q.tekstPrzyciety("NAZWA1") + u' ' + q.tekstPrzyciety("NAZWA2") + kNowaLinia + q.tekstPrzyciety("ULICA") + u' ' +
+                        q.tekstPrzyciety("NUMERDOMU") + QStringLiteral(", ") + q.tekstPrzyciety("KODPOCZTOWY") + u' ' +
+                        q.tekstPrzyciety("MIEJSCOWOSC") + QStringLiteral(". ") + q.tekstPrzyciety("KRAJ");
+        const QString nip = q.tekstPrzyciety("NIP");
         if (!nip.isEmpty())
             adres += kNowaLinia + QStringLiteral("NIP: ") + nip;
         return adres;

@@ -7,26 +7,20 @@
 
 class FbTransakcja;
 
-// A text column of the current row, trailing blanks of CHAR removed.
-inline QString TekstPola(const FbZapytanie& q, const char* kolumna)
-{
-    return q.tekstPrzyciety(q.indeksPola(QString::fromLatin1(kolumna)));
-}
-
 // The name and address of a company or recipient record, read from the
 // columns of the current row...
 template <class Rekord>
 void CzytajAdres(const FbZapytanie& q, Rekord& r)
 {
-    r.NAZWA1 = TekstPola(q, "NAZWA1");
-    r.NAZWA2 = TekstPola(q, "NAZWA2");
-    r.ULICA = TekstPola(q, "ULICA");
-    r.NUMERDOMU = TekstPola(q, "NUMERDOMU");
-    r.MIEJSCOWOSC = TekstPola(q, "MIEJSCOWOSC");
-    r.KODPOCZTOWY = TekstPola(q, "KODPOCZTOWY");
-    r.NIP = TekstPola(q, "NIP");
-    r.KRAJ = TekstPola(q, "KRAJ");
-    r.TELEFON = TekstPola(q, "TELEFON");
+    r.NAZWA1 = q.tekstPrzyciety("NAZWA1");
+    r.NAZWA2 = q.tekstPrzyciety("NAZWA2");
+    r.ULICA = q.tekstPrzyciety("ULICA");
+    r.NUMERDOMU = q.tekstPrzyciety("NUMERDOMU");
+    r.MIEJSCOWOSC = q.tekstPrzyciety("MIEJSCOWOSC");
+    r.KODPOCZTOWY = q.tekstPrzyciety("KODPOCZTOWY");
+    r.NIP = q.tekstPrzyciety("NIP");
+    r.KRAJ = q.tekstPrzyciety("KRAJ");
+    r.TELEFON = q.tekstPrzyciety("TELEFON");
 }
 
 // ...and bound to the statement's parameters named after the columns.

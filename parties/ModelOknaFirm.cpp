@@ -46,8 +46,8 @@ void ModelOknaFirm::otworzListe()
             w.nazwa1Zapisana = q.tekst(q.indeksPola(QStringLiteral("NAZWA1")));
             RekordFirmy& r = w.dane;
             CzytajAdres(q, r);
-            r.SYSTEMNUMERACJI = TekstPola(q, "SYSTEMNUMERACJI");
-            r.NrMiesieczna = FlagaZTekstu(TekstPola(q, "NRMIESIECZNA"));
+            r.SYSTEMNUMERACJI = q.tekstPrzyciety("SYSTEMNUMERACJI");
+            r.NrMiesieczna = FlagaZTekstu(q.tekstPrzyciety("NRMIESIECZNA"));
             wiersze_.push_back(std::move(w));
         });
 }

@@ -84,7 +84,7 @@ void ModelOknaOdbiorcow::otworzListe()
             w.nazwa1Zapisana = q.tekst(q.indeksPola(QStringLiteral("NAZWA1")));
             RekordOdbiorcy& r = w.dane;
             CzytajAdres(q, r);
-            const QString aktywny = TekstPola(q, "AKTYWNY");
+            const QString aktywny = q.tekstPrzyciety("AKTYWNY");
             r.Aktywny = FlagaZTekstu(aktywny);
             w.sAktywny = aktywny == QStringLiteral("Y");
             wiersze_.push_back(std::move(w));
