@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 
@@ -46,6 +47,19 @@ QToolButton* PrzyciskAkcji(QAction* akcja, const QString& nazwa)
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumWidth(90);
     return b;
+}
+
+void PokazBiezacyWSiatce(QTableView* siatka, int wiersz, int kolumnaPoczatkowa)
+{
+    if (wiersz < 0) {
+        siatka->setCurrentIndex({});
+        return;
+    }
+    const QModelIndex teraz = siatka->currentIndex();
+    const QModelIndex i = siatka->model()->index(wiersz, teraz.isValid() ? teraz.column() : kolumnaPoczatkowa);
+    if (teraz.row() != wiersz)
+        siatka->setCurrentIndex(i);
+    siatka->scrollTo(i);
 }
 
 QPushButton* NowyPrzycisk(const QString& nazwa, const QString& tekst)

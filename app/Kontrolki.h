@@ -9,6 +9,7 @@ class QAction;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTableView;
 class QToolButton;
 class QWidget;
 
@@ -26,6 +27,10 @@ void KolejnoscTab(std::initializer_list<QWidget*> kolejne);
 // A text button that runs an action and follows its state; the action's
 // text is its accessible name.
 QToolButton* PrzyciskAkcji(QAction* akcja, const QString& nazwa);
+
+// Shows a model's current row in the grid, in the column the cursor is in
+// (or the given one), and scrolls to it; no current row with none.
+void PokazBiezacyWSiatce(QTableView* siatka, int wiersz, int kolumnaPoczatkowa);
 
 // A button with its object name and its text as the accessible name.
 QPushButton* NowyPrzycisk(const QString& nazwa, const QString& tekst);

@@ -69,9 +69,10 @@ QString AdresOdbiorcy(TDataModule1& dm, int idOdbiorcy)
 {
     return zOdbiorcy(dm, idOdbiorcy, [](const FbZapytanie& q) {
         // Empty columns keep their separators: the printout's layout is fixed.
-        QString adres = q.tekstPrzyciety("NAZWA1") + u' ' + q.tekstPrzyciety("NAZWA2") + kNowaLinia + q.tekstPrzyciety("ULICA") + u' ' +
-                        q.tekstPrzyciety("NUMERDOMU") + QStringLiteral(", ") + q.tekstPrzyciety("KODPOCZTOWY") + u' ' +
-                        q.tekstPrzyciety("MIEJSCOWOSC") + QStringLiteral(". ") + q.tekstPrzyciety("KRAJ");
+        QString adres = q.tekstPrzyciety("NAZWA1") + u' ' + q.tekstPrzyciety("NAZWA2") + kNowaLinia +
+                        q.tekstPrzyciety("ULICA") + u' ' + q.tekstPrzyciety("NUMERDOMU") + QStringLiteral(", ") +
+                        q.tekstPrzyciety("KODPOCZTOWY") + u' ' + q.tekstPrzyciety("MIEJSCOWOSC") +
+                        QStringLiteral(". ") + q.tekstPrzyciety("KRAJ");
         const QString nip = q.tekstPrzyciety("NIP");
         if (!nip.isEmpty())
             adres += kNowaLinia + QStringLiteral("NIP: ") + nip;

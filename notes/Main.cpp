@@ -56,8 +56,10 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     mnuOdbiorcy = NowaAkcja(this, QStringLiteral("Odbiorcy1"), QStringLiteral("Odbiorcy"));
     mnuWierszPodwojny = NowaAkcja(this, QStringLiteral("Wierszpodwjny1"), QStringLiteral("Wiersz podwójny"));
     mnuWierszPodwojny->setCheckable(true);
-    mnuPodrecznik = NowaAkcja(this, QStringLiteral("Podrcznik1"), QStringLiteral("Podręcznik"), QKeySequence(Qt::Key_F1));
-    mnuStronaInternetowa = NowaAkcja(this, QStringLiteral("StronainternetowaMERIVAN1"), QStringLiteral("Strona internetowa MERIVAN"));
+    mnuPodrecznik =
+        NowaAkcja(this, QStringLiteral("Podrcznik1"), QStringLiteral("Podręcznik"), QKeySequence(Qt::Key_F1));
+    mnuStronaInternetowa =
+        NowaAkcja(this, QStringLiteral("StronainternetowaMERIVAN1"), QStringLiteral("Strona internetowa MERIVAN"));
     mnuFolderWydrukow = NowaAkcja(this, QStringLiteral("Folderwydrukw1"), QStringLiteral("Folder wydruków"));
     Archiwizacja1 = NowaAkcja(this, QStringLiteral("Archiwizacja1"), QStringLiteral("Archiwizacja"));
     Dearchiwizacja1 = NowaAkcja(this, QStringLiteral("Dearchiwizacja1"), QStringLiteral("Dearchiwizacja"));
@@ -298,13 +300,7 @@ void TfrmMain::wysokoscWierszy()
 
 void TfrmMain::pokazBiezacy()
 {
-    const int r = model_->biezacy();
-    if (r < 0)
-        return;
-    const QModelIndex i = modelListy_->index(r, dbgNota_->currentIndex().isValid() ? dbgNota_->currentIndex().column() : 0);
-    if (dbgNota_->currentIndex().row() != r)
-        dbgNota_->setCurrentIndex(i);
-    dbgNota_->scrollTo(i);
+    PokazBiezacyWSiatce(dbgNota_, model_->biezacy(), 0);
 }
 
 void TfrmMain::showEvent(QShowEvent* zdarzenie)

@@ -1,5 +1,6 @@
 #include "parties/EditFirma_Vok.h"
 
+#include "app/Kontrolki.h"
 #include "parties/ModelEdycjiFirmy.h"
 #include "parties/PolaEdycji.h"
 
@@ -32,7 +33,7 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     auto* ukladGrupy = new QGridLayout(grupa);
     ukladGrupy->addWidget(rbMiesieczna, 0, 0);
     ukladGrupy->addWidget(rbRoczna, 1, 0);
-    ukladGrupy->addWidget(Etykieta(QStringLiteral("&Szablon numeracji"), edtSystemNumeracji), 0, 1);
+    ukladGrupy->addWidget(EtykietaPola(QStringLiteral("&Szablon numeracji"), edtSystemNumeracji), 0, 1);
     ukladGrupy->addWidget(edtSystemNumeracji, 1, 1);
     ukladGrupy->setColumnStretch(1, 1);
     siatka->addWidget(grupa, 5, 0, 1, 6);

@@ -15,13 +15,6 @@ QLineEdit* PoleTekstowe(const QString& nazwa, const QString& etykieta, int dlugo
     return pole;
 }
 
-QLabel* Etykieta(const QString& tekst, QLineEdit* pole)
-{
-    auto* l = new QLabel(tekst);
-    l->setBuddy(pole);
-    return l;
-}
-
 QLabel* UwagaPola(const QString& nazwa)
 {
     auto* l = new QLabel;

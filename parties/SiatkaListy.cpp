@@ -73,19 +73,6 @@ KlawiszeSiatki* PowiazSiatke(QTableView* siatka, ModelOknaStron& model)
     return klawisze;
 }
 
-void PokazBiezacyWSiatce(QTableView* siatka, int wiersz, int kolumnaPoczatkowa)
-{
-    if (wiersz < 0) {
-        siatka->setCurrentIndex({});
-        return;
-    }
-    const QModelIndex teraz = siatka->currentIndex();
-    const QModelIndex i = siatka->model()->index(wiersz, teraz.isValid() ? teraz.column() : kolumnaPoczatkowa);
-    if (teraz.row() != wiersz)
-        siatka->setCurrentIndex(i);
-    siatka->scrollTo(i);
-}
-
 QMenu* MenuKontekstowe(QTableView* siatka, const QList<QAction*>& akcje)
 {
     auto* menu = new QMenu(siatka);

@@ -42,9 +42,5 @@ private:
 // Enter and the double-click are the window's, through the returned filter.
 KlawiszeSiatki* PowiazSiatke(QTableView* siatka, ModelOknaStron& model);
 
-// Shows the model's current row in the grid, in the column the cursor is
-// in (or the given one), and scrolls to it; no current row with none.
-void PokazBiezacyWSiatce(QTableView* siatka, int wiersz, int kolumnaPoczatkowa);
-
 // The grid's context menu with these commands.
 QMenu* MenuKontekstowe(QTableView* siatka, const QList<QAction*>& akcje);
