@@ -35,8 +35,12 @@ protected:
                                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                                             QStringLiteral("tcp")});
         ASSERT_TRUE(xvfb.waitForStarted(10000));
-        ASSERT_TRUE(czekaj([&] { return xvfb.canReadLine() || xvfb.waitForReadyRead(50); }, 15000));
+        // The whole number, then a display that answers.
+        ASSERT_TRUE(czekaj([&] { return xvfb.canReadLine() || (xvfb.waitForReadyRead(50) && xvfb.canReadLine()); },
+                           15000));
         ekran = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
+        ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("getdisplaygeometry")}); }, 15000))
+            << ekran.toStdString();
 
         program = folder.path() + QStringLiteral("/bin/Kalvet");
         ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/bin")));
@@ -60,11 +64,19 @@ protected:
         kalvet.setProcessChannelMode(QProcess::ForwardedChannels);
         kalvet.start(program, {roboczy});
         ASSERT_TRUE(kalvet.waitForStarted(10000));
-        ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--name"),
-                                                 QStringLiteral("O programie")}); }, 20000));
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--name"),
-                                                 oknoPoOProgramie}); }, 20000));
+        ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--name"), QStringLiteral("O programie")}); }, 20000));
+        // A key sent before the window has the keyboard is lost: Enter again
+        // while the About window is still there.
+        ASSERT_TRUE(czekaj([&] {
+            if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("O programie")})) {
+                xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+                QTest::qWait(300);
+            }
+            return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                            oknoPoOProgramie});
+        }, 20000));
         QTest::qWait(500);
     }
     void TearDown() override
