@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -31,22 +32,51 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "Xvfb and xdotool are needed (the test command installs them)";
-        xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        ASSERT_TRUE(xvfb.waitForStarted(10000));
-        // The whole number, then a display that answers.
-        ASSERT_TRUE(czekaj([&] { return xvfb.canReadLine() || (xvfb.waitForReadyRead(50) && xvfb.canReadLine()); },
-                           15000));
-        ekran = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
-        ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("getdisplaygeometry")}); }, 15000))
-            << ekran.toStdString();
+        ASSERT_TRUE(uruchomXvfb()) << bledyXvfb();
 
         program = folder.path() + QStringLiteral("/bin/Kalvet");
         ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/bin")));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KALVET_PROGRAM), program));
         ASSERT_TRUE(QFile::copy(BazaTestowa::szablon(), folder.path() + QStringLiteral("/bin/kv")));
         roboczy = folder.path() + QStringLiteral("/praca");
+    }
+    // A display number of the test's own, far from the usual ones. Xvfb with
+    // a given number takes its lock file and ends when the number is taken;
+    // the probing of -displayfd takes no lock and deletes the socket files
+    // of other servers on its way.
+    bool uruchomXvfb()
+    {
+        const int poczatek = 300 + static_cast<int>(QCoreApplication::applicationPid() % 400);
+        for (int numer = poczatek; numer < poczatek + 40; ++numer) {
+            const QString blokada = QStringLiteral("/tmp/.X%1-lock").arg(numer);
+            if (QFileInfo::exists(blokada) || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numer)))
+                continue;
+            ekran = QStringLiteral(":%1").arg(numer);
+            xvfb.start(QStringLiteral("Xvfb"), {ekran, QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                                QStringLiteral("tcp")});
+            if (!xvfb.waitForStarted(10000))
+                return false;
+            // Ours once the lock names our server and the display answers.
+            pidXvfb = QByteArray::number(xvfb.processId());
+            const bool gotowy = czekaj([&] {
+                if (xvfb.state() == QProcess::NotRunning)
+                    return true;
+                QFile f(blokada);
+                return f.open(QIODevice::ReadOnly) && f.readAll().trimmed() == pidXvfb &&
+                       xdotool({QStringLiteral("getdisplaygeometry")});
+            }, 15000);
+            if (gotowy && xvfb.state() == QProcess::Running)
+                return true;
+            xvfb.kill();
+            xvfb.waitForFinished(5000);
+        }
+        return false;
+    }
+    std::string bledyXvfb()
+    {
+        return "display " + ekran.toStdString() + (xvfb.state() == QProcess::Running ? ", running" : ", ended") +
+               ": " + xvfb.readAllStandardError().toStdString();
     }
     // Starts the program and closes its About window with Enter; then the
     // window of this title shows.
@@ -65,7 +95,8 @@ protected:
         kalvet.start(program, {roboczy});
         ASSERT_TRUE(kalvet.waitForStarted(10000));
         ASSERT_TRUE(czekaj([&] { return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                 QStringLiteral("--name"), QStringLiteral("O programie")}); }, 20000));
+                                                 QStringLiteral("--name"), QStringLiteral("O programie")}); }, 20000))
+            << bledyXvfb();
         // A key sent before the window has the keyboard is lost: Enter again
         // while the About window is still there.
         ASSERT_TRUE(czekaj([&] {
@@ -89,6 +120,12 @@ protected:
             xvfb.terminate();
             xvfb.waitForFinished(5000);
         }
+        // A killed server leaves its lock and socket behind.
+        QFile blokada(QStringLiteral("/tmp/.X%1-lock").arg(ekran.mid(1)));
+        if (!pidXvfb.isEmpty() && blokada.open(QIODevice::ReadOnly) && blokada.readAll().trimmed() == pidXvfb) {
+            blokada.remove();
+            QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(ekran.mid(1)));
+        }
     }
     bool xdotool(const QStringList& argumenty)
     {
@@ -105,6 +142,7 @@ protected:
     QProcess xvfb;
     QProcess kalvet;
     QString ekran;
+    QByteArray pidXvfb;
     QString roboczy;
 };
 
