@@ -43,7 +43,9 @@ protected:
     // A display number of the test's own, far from the usual ones. Xvfb with
     // a given number takes its lock file and ends when the number is taken;
     // the probing of -displayfd takes no lock and deletes the socket files
-    // of other servers on its way.
+    // of other servers on its way. Without -noreset the server resets each
+    // time its last client leaves, and the program connecting while a probe
+    // of the test leaves is turned away.
     bool uruchomXvfb()
     {
         const int poczatek = 300 + static_cast<int>(QCoreApplication::applicationPid() % 400);
@@ -54,7 +56,7 @@ protected:
             ekran = QStringLiteral(":%1").arg(numer);
             xvfb.start(QStringLiteral("Xvfb"), {ekran, QStringLiteral("-screen"), QStringLiteral("0"),
                                                 QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                                QStringLiteral("tcp")});
+                                                QStringLiteral("tcp"), QStringLiteral("-noreset")});
             if (!xvfb.waitForStarted(10000))
                 return false;
             // Ours once the lock names our server and the display answers.
