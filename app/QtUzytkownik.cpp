@@ -1,6 +1,6 @@
 #include "app/QtUzytkownik.h"
 
-#include "printing/Dokumenty.h"
+#include "app/PolecenieDruku.h"
 
 #include <QApplication>
 #include <QDesktopServices>

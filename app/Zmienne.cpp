@@ -5,8 +5,6 @@
 #include "app/Pliki.h"
 #include "app/Ustawienia.h"
 #include "app/Uzytkownik.h"
-#include "notes/FiltrNot.h"
-#include "notes/SqlListyNot.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,9 +93,8 @@ WynikStartu InicjalizacjaStartowa(const Platforma& p)
     s.wersja = p.wersja;
     UstawFormaty();
     UstawUstawienia(Ustawienia{});
-    SqlListyNot() = BazowySqlListyNot();
-    filtrNot() = FiltrNot::domyslny(QDate::currentDate());
-    OstatniaData() = QDate::currentDate();
+    if (p.stanPoczatkowy)
+        p.stanPoczatkowy();
 
     s.folderProgramu = p.folderProgramu;
     if (!s.folderProgramu.endsWith(u'/'))

@@ -15,6 +15,9 @@ struct Platforma {
     QString folderWspolny;           // machine-wide application data, e.g. /var/lib
     QString folderBiezacy;           // for a relative work folder
     std::function<int()> glebiaKolorow;  // bits per pixel of the desktop
+    // First values of the state the windows own (the list statement, the
+    // filter, the date offered for a new note); given by the program's top.
+    std::function<void()> stanPoczatkowy;
     Wersja wersja = Wersja::programu();
 };
 

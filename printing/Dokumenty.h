@@ -4,26 +4,12 @@
 #include <QStringList>
 
 // The desktop's side of a printout on Linux: the editor's lock on an open
-// document, the print command, the conversion to PDF.
+// document and the conversion to PDF.
 
 // True when the document is held open by an editor (LibreOffice keeps a
 // lock file ".~lock.<name>#" beside it) or cannot be written; powod says
 // which.
 bool PlikZablokowany(const QString& plik, QString* powod = nullptr);
-
-// The print command of the settings (Config.ini, section "Drukowanie", key
-// "PolecenieDruku"): a program and its arguments, "%1" standing for the
-// document; without "%1" the document goes last. Empty: LibreOffice's
-// headless print.
-QString PolecenieDruku();
-// The program and arguments that print plik; run without a shell, the
-// path is always one argument of its own.
-QStringList PolecenieDlaPliku(const QString& polecenie, const QString& plik);
-// Starts the print command; false when its program cannot be started.
-bool UruchomDruk(const QString& plik);
-
-// The LibreOffice program, empty when none is installed.
-QString ProgramLibreOffice();
 
 // Converts documents with LibreOffice without a window: format e.g. "pdf"
 // or "txt:Text"; the results go to folder under the documents' names.

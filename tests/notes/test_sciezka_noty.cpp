@@ -8,7 +8,7 @@
 #include "data/DM.h"
 #include "notes/EditNota.h"
 #include "notes/FiltrNot.h"
-#include "notes/Main.h"
+#include "program/Main.h"
 #include "notes/ModelEdycjiNoty.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/SqlListyNot.h"

@@ -5,7 +5,7 @@
 #include "app/Srodowisko.h"
 #include "app/Ustawienia.h"
 #include "data/DM.h"
-#include "notes/Main.h"
+#include "program/Main.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/SqlListyNot.h"
 #include "parties/EditFirma_Vok.h"

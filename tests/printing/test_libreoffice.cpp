@@ -1,5 +1,6 @@
 #include "DrukowanieTestowe.h"
 
+#include "app/PolecenieDruku.h"
 #include "printing/BladWydruku.h"
 #include "printing/Dokumenty.h"
 

@@ -1,6 +1,6 @@
 #include "DrukowanieTestowe.h"
 
-#include "notes/Main.h"
+#include "program/Main.h"
 
 #include <QAction>
 #include <QTest>

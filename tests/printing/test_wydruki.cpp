@@ -2,6 +2,7 @@
 #include "DrukowanieTestowe.h"
 
 #include "app/Komunikaty.h"
+#include "app/PolecenieDruku.h"
 #include "data/Kwerendy.h"
 #include "printing/BladWydruku.h"
 #include "printing/Dokumenty.h"

@@ -8,7 +8,7 @@
 #include "app/Ustawienia.h"
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
-#include "notes/Main.h"
+#include "program/Main.h"
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/SqlListyNot.h"

@@ -1,4 +1,4 @@
-#include "notes/Main.h"
+#include "program/Main.h"
 
 #include "app/Komunikaty.h"
 #include "app/Kontrolki.h"

@@ -1,4 +1,4 @@
-#include "app/OknaProgramu.h"
+#include "program/OknaProgramu.h"
 
 #include "announcements/AdresyWWW.h"
 #include "announcements/Oprogram.h"
@@ -11,7 +11,7 @@
 #include "dialogs/ListaWyboru_Vok.h"
 #include "notes/EditNota.h"
 #include "notes/Filtr.h"
-#include "notes/Main.h"
+#include "program/Main.h"
 #include "parties/EditFirma_Vok.h"
 #include "parties/EditKontrahent_Vok.h"
 #include "parties/Firma_Vok.h"

@@ -1,7 +1,7 @@
 // The main window's archive and restore, help links and last-archive
-// panel: kept beside the archive so the window's own file stays about the
+// panel: in a file of their own, so the window's own file stays about the
 // note list.
-#include "notes/Main.h"
+#include "program/Main.h"
 
 #include "announcements/PomocProgramu.h"
 #include "app/Komunikaty.h"

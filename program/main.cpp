@@ -1,5 +1,6 @@
 #include "app/KoniecNaSygnal.h"
-#include "app/OknaProgramu.h"
+#include "notes/StanPoczatkowyNot.h"
+#include "program/OknaProgramu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     platforma.folderDomowy = QDir::homePath();
     platforma.folderWspolny = QStringLiteral("/var/lib");
     platforma.folderBiezacy = QDir::currentPath();
+    platforma.stanPoczatkowy = UstawStanPoczatkowyNot;
     platforma.glebiaKolorow = [] {
         QScreen* ekran = QGuiApplication::primaryScreen();
         return ekran ? ekran->depth() : 32;

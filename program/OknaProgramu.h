@@ -4,8 +4,7 @@
 #include "app/Start.h"
 
 // The composition root: the windows of the program entry, and the seam's
-// calls that open the program's own windows. The only place under app/
-// that creates windows.
+// calls that open the program's own windows.
 class OknaProgramu : public OknaStartu, public QtUzytkownik {
 public:
     QString zastosujStyl() override;
