@@ -3,7 +3,7 @@
 # suite needs (the Firebird server, GoogleTest). Safe to run again.
 set -euo pipefail
 
-pakiety=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
+pakiety=(cmake make g++ pkg-config ccache qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
          fonts-dejavu-core paps ghostscript)
 if [ "${1:-}" = "testy" ]; then
