@@ -64,7 +64,8 @@ QString KwotaSlownie(int64_t kwota)
     const bool ujemna = kwota < 0;
     // Unsigned, so the smallest int64 has a magnitude too; rounded to grosze
     // half away from zero, as KwotaNaTekst shows it.
-    const uint64_t m = ((ujemna ? uint64_t(0) - static_cast<uint64_t>(kwota) : static_cast<uint64_t>(kwota)) + 50) / 100;
+    const uint64_t wartosc = ujemna ? uint64_t(0) - static_cast<uint64_t>(kwota) : static_cast<uint64_t>(kwota);
+    const uint64_t m = (wartosc + 50) / 100;
     const uint64_t zlote = m / 100;
     const unsigned grosze = static_cast<unsigned>(m % 100);
 
