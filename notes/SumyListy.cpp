@@ -16,11 +16,17 @@ SumyListy SumyListy::policz(const ListaNot& lista)
     return s;
 }
 
+Saldo SumyListy::saldo() const
+{
+    return przekroczone ? Saldo::pozaZakresem() : Saldo::policz(obciazylismy, uznalismy);
+}
+
 QString SumyListy::tekst() const
 {
     const QString poza = QStringLiteral("poza zakresem");
-    return QStringLiteral(" Pozycji: %1   Obciążyliśmy: %2   Uznaliśmy: %3 ")
+    return QStringLiteral(" Pozycji: %1   Obciążyliśmy: %2   Uznaliśmy: %3   %4 ")
         .arg(liczba)
         .arg(przekroczone ? poza : KwotaNaTekst(obciazylismy))
-        .arg(przekroczone ? poza : KwotaNaTekst(uznalismy));
+        .arg(przekroczone ? poza : KwotaNaTekst(uznalismy))
+        .arg(saldo().tekst());
 }

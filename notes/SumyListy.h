@@ -1,13 +1,16 @@
 #pragma once
 
+#include "notes/Saldo.h"
+
 #include <QString>
 
 #include <cstdint>
 
 class ListaNot;
 
-// The count of the listed positions and the sums of both amount columns,
-// for the status bar; accountants check a register against them.
+// The count of the listed positions, the sums of both amount columns and
+// their balance, for the status bar; accountants check a register against
+// them.
 struct SumyListy {
     int liczba = 0;
     int64_t obciazylismy = 0;
@@ -15,5 +18,6 @@ struct SumyListy {
     bool przekroczone = false;  // a sum left the 64-bit range
 
     static SumyListy policz(const ListaNot& lista);
+    Saldo saldo() const;
     QString tekst() const;
 };

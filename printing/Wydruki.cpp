@@ -6,10 +6,13 @@
 #include "app/Uzytkownik.h"
 #include "data/FbWartosc.h"
 #include "data/Kwerendy.h"
+#include "notes/FiltrNot.h"
 #include "notes/ModelOknaGlownego.h"
+#include "notes/NipyOdbiorcow.h"
 #include "notes/SqlListyNot.h"
 #include "printing/BladWydruku.h"
 #include "printing/Dokumenty.h"
+#include "printing/OkresZestawienia.h"
 #include "printing/OpisFiltru.h"
 #include "printing/SilnikRtf.h"
 #include "printing/ZbiorListyNot.h"
@@ -149,8 +152,12 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
         EkRTF1.utworzZmienna(QStringLiteral("NUMER"), r >= 0 ? model_.sNumer(r).trimmed() : QString());
         EkRTF1.utworzZmienna(QStringLiteral("DATADOKUM"), r >= 0 ? DataNaTekst(lista.sData(r)) : QString());
         EkRTF1.utworzZmienna(QStringLiteral("FILTR"), ListaFiltrowana() ? OpisFiltru(dm_) : QString());
+        // The period the register covers, for its title.
+        if (rodzaj == QStringLiteral("R"))
+            EkRTF1.utworzZmienna(QStringLiteral("OKRES"), OkresZestawienia(lista, ListaFiltrowana(), filtrNot()));
 
-        const ZbiorListyNot ibqNota(lista, firma.SYSTEMNUMERACJI);
+        const ZbiorListyNot ibqNota(lista, firma.SYSTEMNUMERACJI,
+                                    NipyOdbiorcow(model_.ibtNota(), lista, firma.IDFIRMA));
         bool zapisany = false;
         try {
             QString powod;

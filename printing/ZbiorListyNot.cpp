@@ -7,20 +7,20 @@ namespace {
 
 enum Pole {
     IDNOTA, IDFIRMA, IDKONTRAHENT, DATA, NAZWA1, NUMER, OBCIAZYLISMY, UZNALISMY, TRESC, ZALOKOWANY,
-    STRONICOWANIE, LP, sNumer, sData, sObciazylismy, sUznalismy
+    STRONICOWANIE, LP, sNumer, sData, sObciazylismy, sUznalismy, NIP
 };
 
 }  // namespace
 
-ZbiorListyNot::ZbiorListyNot(const ListaNot& lista, const QString& szablonNumeru)
-    : lista_(lista), szablon_(szablonNumeru)
+ZbiorListyNot::ZbiorListyNot(const ListaNot& lista, const QString& szablonNumeru, QHash<int, QString> nipy)
+    : lista_(lista), szablon_(szablonNumeru), nipy_(std::move(nipy))
 {
 }
 
 QStringList ZbiorListyNot::pola() const
 {
     return {"IDNOTA", "IDFIRMA", "IDKONTRAHENT", "DATA", "NAZWA1", "NUMER", "OBCIAZYLISMY", "UZNALISMY",
-            "TRESC", "ZALOKOWANY", "STRONICOWANIE", "LP", "sNumer", "sData", "sObciazylismy", "sUznalismy"};
+            "TRESC", "ZALOKOWANY", "STRONICOWANIE", "LP", "sNumer", "sData", "sObciazylismy", "sUznalismy", "NIP"};
 }
 
 int ZbiorListyNot::liczbaWierszy() const
@@ -59,6 +59,7 @@ QString ZbiorListyNot::wartosc(int wiersz, int pole) const
         return dataCache_;
     case sObciazylismy: return lista_.sObciazylismy(wiersz);
     case sUznalismy: return lista_.sUznalismy(wiersz);
+    case NIP: return nipy_.value(w.IDKONTRAHENT);
     default: return {};
     }
 }

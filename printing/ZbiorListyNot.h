@@ -2,14 +2,19 @@
 
 #include "printing/ZbiorDanych.h"
 
+#include <QHash>
+
 class ListaNot;
 
 // The note list as the printouts' dataset "ibqNota": its columns (without
-// MIESIAC and ROK) and the calculated ones, in list order.
+// MIESIAC and ROK), the calculated ones and the recipient's NIP, in list
+// order.
 class ZbiorListyNot : public ZbiorDanych {
 public:
-    // szablonNumeru: the company's numbering template, for sNumer.
-    ZbiorListyNot(const ListaNot& lista, const QString& szablonNumeru);
+    // szablonNumeru: the company's numbering template, for sNumer. nipy:
+    // the recipients' NIP by IDKONTRAHENT (NipyOdbiorcow); without them the
+    // field NIP is empty.
+    ZbiorListyNot(const ListaNot& lista, const QString& szablonNumeru, QHash<int, QString> nipy = {});
 
     QString nazwa() const override { return QStringLiteral("ibqNota"); }
     QStringList pola() const override;
@@ -21,6 +26,7 @@ public:
 private:
     const ListaNot& lista_;
     QString szablon_;
+    QHash<int, QString> nipy_;
     // Rows come in note order: the number and date of the previous row
     // usually serve the next one too.
     mutable int numerWCache_ = -1, dataNumeruWCache_ = -1, dataWCache_ = -1;

@@ -14,6 +14,7 @@
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PrzesuwaniePozycji.h"
 #include "notes/SumyListy.h"
+#include "printing/EksportCsv.h"
 #include "printing/Wydruki.h"
 
 #include <QAction>
@@ -228,6 +229,10 @@ void TfrmMain::zbudujMenu()
 
     QMenu* zest = menuBar()->addMenu(QStringLiteral("&Zestawienia"));
     zest->addAction(actRejestrNot);
+    QAction* eksport = zest->addAction(QStringLiteral("Eksport do arkusza (CSV)"));
+    eksport->setObjectName(QStringLiteral("actEksportCsv"));
+    connect(eksport, &QAction::triggered, this,
+            [this] { Bezpiecznie([this] { EksportCsv(*model_).actEksportCsv(); }); });
 
     QMenu* pomoc = menuBar()->addMenu(QStringLiteral("&Pomoc"));
     pomoc->addActions({mnuPodrecznik, mnuStronaInternetowa});

@@ -3,6 +3,8 @@
 #include "notes/FiltrowanieNot.h"
 #include "notes/SumyListy.h"
 
+#include <limits>
+
 namespace {
 
 class Filtrowanie : public UkladNot {
@@ -143,13 +145,39 @@ TEST_F(Filtrowanie, SumyListy)
     start();
     SumyListy s = SumyListy::policz(model.lista());
     EXPECT_EQ(s.liczba, 3);
-    EXPECT_EQ(s.tekst(), " Pozycji: 3   Obciążyliśmy: 1\u00A0000\u00A0000\u00A0000,29   Uznaliśmy: -5,00 ");
+    EXPECT_EQ(s.tekst(), " Pozycji: 3   Obciążyliśmy: 1\u00A0000\u00A0000\u00A0000,29   Uznaliśmy: -5,00   "
+                         "Do zapłaty: 1\u00A0000\u00A0000\u00A0005,29 zł ");
     filtruj([](FiltrNot& f) {
         f.Tresc = "DUŻA";
         f.UznalismyOd = -999999999999999999LL;
         f.ObciazylismyDo = 9999999999900LL;
     });
-    EXPECT_EQ(SumyListy::policz(model.lista()).tekst(), " Pozycji: 1   Obciążyliśmy: 999\u00A0999\u00A0999,99   Uznaliśmy: 0,00 ");
+    EXPECT_EQ(SumyListy::policz(model.lista()).tekst(),
+              " Pozycji: 1   Obciążyliśmy: 999\u00A0999\u00A0999,99   Uznaliśmy: 0,00   Do zapłaty: 999\u00A0999\u00A0999,99 zł ");
     filtruj([](FiltrNot& f) { f.Tresc = "NIC TAKIEGO"; });
-    EXPECT_EQ(SumyListy::policz(model.lista()).tekst(), " Pozycji: 0   Obciążyliśmy: 0,00   Uznaliśmy: 0,00 ");
+    EXPECT_EQ(SumyListy::policz(model.lista()).tekst(),
+              " Pozycji: 0   Obciążyliśmy: 0,00   Uznaliśmy: 0,00   Saldo zerowe ");
+}
+
+TEST_F(Filtrowanie, SaldoListyPozaZakresemGdySumyPrzekraczajaKolumne)
+{
+    // Each row holds the column's largest value; their sums cannot.
+    const int64_t max = std::numeric_limits<int64_t>::max();
+    DodajNote(dm, firma, odbiorca, k5Marca2024, 1, max, 0);
+    DodajNote(dm, firma, odbiorca, k5Marca2024, 2, max, 0);
+    DodajNote(dm, firma, odbiorca, k5Marca2024, 3, 0, max);
+    start();
+    const SumyListy s = SumyListy::policz(model.lista());
+    EXPECT_TRUE(s.przekroczone);
+    EXPECT_EQ(s.saldo().rodzaj, Saldo::PozaZakresem);
+    EXPECT_EQ(s.tekst(), " Pozycji: 3   Obciążyliśmy: poza zakresem   Uznaliśmy: poza zakresem   Saldo: poza zakresem ");
+
+    // Credits alone near the top still sum; the balance is what is returned.
+    filtruj([max](FiltrNot& f) {
+        f.ObciazylismyDo = 0;
+        f.UznalismyDo = max;
+    });
+    ASSERT_EQ(model.lista().liczba(), 1);
+    EXPECT_EQ(SumyListy::policz(model.lista()).saldo().tekst(),
+              "Do zwrotu: 922\u00A0337\u00A0203\u00A0685\u00A0477,58 zł");
 }

@@ -86,7 +86,7 @@ TEST(SciezkaNoty, DodajPoprawPrzesunFiltrujKasujWOknieGlownym)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
         auto* sumy = okno->findChild<QLabel*>("panelSum");
         ASSERT_NE(sumy, nullptr);
-        EXPECT_EQ(sumy->text(), " Pozycji: 0   Obciążyliśmy: 0,00   Uznaliśmy: 0,00 ");
+        EXPECT_EQ(sumy->text(), " Pozycji: 0   Obciążyliśmy: 0,00   Uznaliśmy: 0,00   Saldo zerowe ");
 
         // 1. A new note on the empty list, typed into the real dialog.
         ui.odpowiedziOdbiorcy << odbiorca;
@@ -106,7 +106,7 @@ TEST(SciezkaNoty, DodajPoprawPrzesunFiltrujKasujWOknieGlownym)
         okno->actDodaj->trigger();
         EXPECT_TRUE(ui.pytaniaWyboru.isEmpty());
         ASSERT_EQ(okno->siatka()->model()->rowCount(), 1);
-        EXPECT_EQ(sumy->text(), " Pozycji: 1   Obciążyliśmy: 1\u00A0000,10   Uznaliśmy: 0,00 ");
+        EXPECT_EQ(sumy->text(), " Pozycji: 1   Obciążyliśmy: 1\u00A0000,10   Uznaliśmy: 0,00   Do zapłaty: 1\u00A0000,10 zł ");
 
         // 2. A further position of that note.
         ui.odpowiedziWyboru << 2;
@@ -118,7 +118,7 @@ TEST(SciezkaNoty, DodajPoprawPrzesunFiltrujKasujWOknieGlownym)
         okno->actDodaj->trigger();
         EXPECT_EQ(ui.pytaniaWyboru.last()[2], "Nową notę#Kolejną pozycję noty nr " + dzis.toString("1/MM/yyyy"));
         ASSERT_EQ(okno->siatka()->model()->rowCount(), 2);
-        EXPECT_EQ(sumy->text(), " Pozycji: 2   Obciążyliśmy: 1\u00A0000,10   Uznaliśmy: 0,20 ");
+        EXPECT_EQ(sumy->text(), " Pozycji: 2   Obciążyliśmy: 1\u00A0000,10   Uznaliśmy: 0,20   Do zapłaty: 999,90 zł ");
 
         // 3. Edit the second row's text (F5 through the action).
         okno->siatka()->setCurrentIndex(okno->siatka()->model()->index(1, 0));
@@ -147,13 +147,13 @@ TEST(SciezkaNoty, DodajPoprawPrzesunFiltrujKasujWOknieGlownym)
         EXPECT_FALSE(okno->actDown->isEnabled());
         EXPECT_TRUE(okno->actKasuj->isEnabled());
         ASSERT_EQ(okno->siatka()->model()->rowCount(), 1);
-        EXPECT_EQ(sumy->text(), " Pozycji: 1   Obciążyliśmy: 1\u00A0000,10   Uznaliśmy: 0,00 ");
+        EXPECT_EQ(sumy->text(), " Pozycji: 1   Obciążyliśmy: 1\u00A0000,10   Uznaliśmy: 0,00   Do zapłaty: 1\u00A0000,10 zł ");
 
         // 6. Delete the filtered row, then remove the filter.
         ui.odpowiedzi << kIdTak;
         okno->actKasuj->trigger();
         EXPECT_EQ(okno->siatka()->model()->rowCount(), 0);
-        EXPECT_EQ(sumy->text(), " Pozycji: 0   Obciążyliśmy: 0,00   Uznaliśmy: 0,00 ");
+        EXPECT_EQ(sumy->text(), " Pozycji: 0   Obciążyliśmy: 0,00   Uznaliśmy: 0,00   Saldo zerowe ");
         ui.odpowiedziFiltru << [](FiltrNot&) { return 2; };
         okno->actFiltr->trigger();
         EXPECT_EQ(okno->findChild<QLabel*>("panelFiltru")->text(), " ");

@@ -44,6 +44,7 @@ TEST_F(WydrukWLibreOffice, NotaIRejestrCzytelneZPolskimiLiterami)
     const int f = DodajFirme(dm, "Biuro Rachunkowe Żuraw");
     WykonajSql(dm, QString("update FIRMA set NAZWA2='Sp. z o.o.', NIP='725-000-11-22' where IDFIRMA=%1").arg(f));
     const int k = DodajOdbiorce(dm, f, "Przedsiębiorstwo Handlowe Łąka");
+    WykonajSql(dm, QString("update KONTRAHENT set NIP='526-025-02-74' where IDKONTRAHENT=%1").arg(k));
     const int d = DzienBazy(QDate(2024, 3, 5));
     DodajNote(dm, f, k, d, 7, 12345000, 0, "Obciążenie za opóźnienie\r\nw płatności {FV 12/2024}");
     DodajNote(dm, f, k, d, 7, 100000, 0, "Koszty upomnienia C:\\dane\\pismo");
@@ -79,8 +80,9 @@ TEST_F(WydrukWLibreOffice, NotaIRejestrCzytelneZPolskimiLiterami)
 
     const QString rejestr = tekst(folder + "/RejestrNot.txt");
     for (const QString& fragment :
-         {QString("ZESTAWIENIE NOT KSIĘGOWYCH"), "Łódź, dnia " + dzis, QString("Filtr zestawienia:"),
-          QString("Obciążyliśmy"), QString("Uznaliśmy"), QString("1\n7/03/2024\n05.03.2024\nPrzedsiębiorstwo Handlowe Łąka\n1") + kNbsp + "234,50\n---",
+         {QString("ZESTAWIENIE NOT KSIĘGOWYCH\nza okres od 01.03.2024 do 31.03.2024"), "Łódź, dnia " + dzis,
+          QString("Filtr zestawienia:"), QString("Obciążyliśmy"), QString("Uznaliśmy"), QString("Odbiorca\nNIP\n"),
+          QString("1\n7/03/2024\n05.03.2024\nPrzedsiębiorstwo Handlowe Łąka\n526-025-02-74\n1") + kNbsp + "234,50\n---",
           QString("3\n7/03/2024\n05.03.2024"), "Razem (pozycji: 3):\n1" + kNbsp + "244,50\n99,99",
           QString("sporządził (data i podpis)")})
         EXPECT_TRUE(rejestr.contains(fragment)) << fragment.toStdString() << "\n---\n" << rejestr.toStdString();

@@ -3,6 +3,9 @@
 #include "program/Main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -47,5 +50,47 @@ TEST_F(OknoGlowneWydruki, DrukujIZestawienieZOkna)
     EXPECT_EQ(ui.pytaniaDrukowania.last(), "Czy drukować notę księgową\r\nnr 3/03/2024 ?");
     EXPECT_EQ(ui.drukowaneDokumenty, QStringList{wydruk("nota.rtf")});
     EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
+    okno.hide();
+}
+
+TEST_F(OknoGlowneWydruki, EksportDoArkuszaZMenuZestawienia)
+{
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca Żółty");
+    DodajNote(dm, f, k, DzienBazy(QDate(2024, 3, 5)), 3, 12345000, 0, "Pozycja");
+    ustawienia().IDFirma = f;
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+
+    // The item stands in "Zestawienia" after the register.
+    QMenu* zestawienia = nullptr;
+    for (QAction* a : okno.menuBar()->actions())
+        if (a->text() == "&Zestawienia")
+            zestawienia = a->menu();
+    ASSERT_NE(zestawienia, nullptr);
+    ASSERT_EQ(zestawienia->actions().size(), 2);
+    EXPECT_EQ(zestawienia->actions()[0], okno.actRejestrNot);
+    EXPECT_EQ(zestawienia->actions()[1]->text(), "Eksport do arkusza (CSV)");
+
+    // By keyboard: Alt+Z opens the menu, the second item, Enter.
+    const QString cel = katalog.path() + "/arkusz.csv";
+    ui.plikiDialogow = {cel};
+    QTest::keyClick(&okno, Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QWidget* menu = QApplication::activePopupWidget();
+    QTest::keyClick(menu, Qt::Key_Down);
+    if (zestawienia->activeAction() != zestawienia->actions()[1])
+        QTest::keyClick(menu, Qt::Key_Down);
+    ASSERT_EQ(zestawienia->activeAction(), zestawienia->actions()[1]);
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(cel); }));
+    QFile p(cel);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(p.readAll().endsWith(
+        "2024-03-05;3/03/2024;Odbiorca Żółty;;\"1234,50\";\"0,00\";Pozycja\r\n"));
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Eksport do arkusza zakończony !"))
+        << ui.teksty().join("\n").toStdString();
     okno.hide();
 }

@@ -153,6 +153,83 @@ TEST_F(Wydruk, RejestrWKolejnosciListyZDanymiWybranegoWiersza)
     EXPECT_EQ(m.lista().liczba(), 5);
 }
 
+TEST_F(Wydruk, RejestrZOkresemWTytuleINipemOdbiorcy)
+{
+    noty();
+    WykonajSql(dm, QString("update KONTRAHENT set NIP=' 725-000-11-22 ' where IDKONTRAHENT=%1").arg(k1));
+    // A recipient of another company on this company's note still has his NIP.
+    const int obcy = DodajOdbiorce(dm, DodajFirme(dm, "Inna firma"), "Obcy");
+    WykonajSql(dm, QString("update KONTRAHENT set NIP='PL5260250274' where IDKONTRAHENT=%1").arg(obcy));
+    const int z = DodajNote(dm, f, obcy, DzienBazy(kDzien), 9, 10000, 0, "obcy");
+    zapisz(katalog.path() + "/szablonrejestr.rtf",
+           "{\\rtf1 P=[=OKRES]|R=[WIERSZE ibqNota]<[=ibqNota.IDNOTA]:[=ibqNota.NIP]>[/WIERSZE]}");
+    const auto rejestr = [&] {
+        Wydruki(dm, *model).DrukujWydruk("R");
+        return wynik("RejestrNot.rtf");
+    };
+    const auto pozycja = [](int id, const QString& nip) { return "<" + QString::number(id) + ":" + nip + ">"; };
+
+    // Unfiltered: the earliest and the latest date, though the list's first
+    // and last rows (a and z) are of one day.
+    lista(f);
+    auto v = rejestr();
+    EXPECT_EQ(v["P"], "za okres od 05.03.2024 do 06.03.2024");
+    const QString nip1 = "725-000-11-22";
+    EXPECT_EQ(v["R"], pozycja(a, nip1) + pozycja(b, nip1) + pozycja(y, nip1) + pozycja(c, "") + pozycja(x, nip1) +
+                          pozycja(z, "PL5260250274"));
+
+    // Filtered: the filter's dates, even where no position falls on them.
+    filtrNot().DataOd = QDate(2024, 3, 1);
+    filtrNot().DataDo = QDate(2024, 3, 31);
+    SqlListyNot() = filtrowany("0 and nota.obciazylismy<=999999999", filtrNot().DataOd, filtrNot().DataDo);
+    lista(f);
+    EXPECT_EQ(rejestr()["P"], "za okres od 01.03.2024 do 31.03.2024");
+    // An emptied date field gives way to the listed dates.
+    filtrNot().DataOd = QDate(1899, 12, 30);
+    SqlListyNot() = filtrowany("0 and nota.obciazylismy<=999999999", filtrNot().DataOd, filtrNot().DataDo);
+    lista(f);
+    EXPECT_EQ(rejestr()["P"], "za okres od 05.03.2024 do 31.03.2024");
+    filtrNot().DataDo = QDate(2024, 3, 5);
+    SqlListyNot() = filtrowany("0 and nota.obciazylismy<=999999999", filtrNot().DataOd, filtrNot().DataDo);
+    lista(f);
+    EXPECT_EQ(rejestr()["P"], "za dzień 05.03.2024");
+
+    // An empty unfiltered list has no period.
+    SqlListyNot() = BazowySqlListyNot();
+    lista(DodajFirme(dm, "Pusta"));
+    v = rejestr();
+    EXPECT_EQ(v["P"], "");
+    EXPECT_EQ(v["R"], "");
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
+}
+
+TEST_F(Wydruk, StarySzablonRejestruBezOkresuINipuDziala)
+{
+    // The program's register template as a user kept it from before the
+    // period and the NIP column.
+    QFile nowy(QString(KALVET_SZABLONY_WYDRUKOW) + "/szablonrejestr.rtf");
+    ASSERT_TRUE(nowy.open(QIODevice::ReadOnly));
+    QByteArray stary = nowy.readAll();
+    for (const QByteArray& nowosc : {QByteArray("\\line{\\fs22 [=OKRES]}"), QByteArray("\\ql [=ibqNota.NIP]\\cell")}) {
+        ASSERT_TRUE(stary.contains(nowosc)) << nowosc.toStdString();
+        stary.replace(nowosc, "");
+    }
+    ASSERT_FALSE(stary.contains("OKRES"));
+    ASSERT_FALSE(stary.contains(".NIP]"));
+    zapisz(katalog.path() + "/szablonrejestr.rtf", stary);
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    Wydruki(dm, m).DrukujWydruk("R");
+    QFile p(wydruk("RejestrNot.rtf"));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    const QString tekst = TekstRtf(p.readAll());
+    EXPECT_TRUE(tekst.contains("ZESTAWIENIE NOT KSIĘGOWYCH")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("inna nota")) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains("za okres"));
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
+    EXPECT_EQ(ui.otwarteDokumenty, QStringList{wydruk("RejestrNot.rtf")});
+}
+
 TEST_F(Wydruk, BladIZablokowanyWydrukPrzywracajaListe)
 {
     noty();

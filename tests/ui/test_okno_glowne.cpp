@@ -93,7 +93,7 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
     EXPECT_EQ(zawartosc[0], QStringList({"Dodaj", "Popraw", "Pokaż", "-", "Kasuj"}));
     EXPECT_EQ(zawartosc[1], QStringList({"Odbiorcy"}));
     EXPECT_EQ(zawartosc[2], QStringList({"Zmiana firmy", "-", "Wiersz podwójny"}));
-    EXPECT_EQ(zawartosc[3], QStringList({"Zestawienie not"}));
+    EXPECT_EQ(zawartosc[3], QStringList({"Zestawienie not", "Eksport do arkusza (CSV)"}));
     EXPECT_EQ(zawartosc[4], QStringList({"Podręcznik", "Strona internetowa MERIVAN", "-", "Folder wydruków", "-",
                                          "Archiwizacja", "Dearchiwizacja"}));
 
