@@ -2,12 +2,18 @@
 #include "DrukowanieTestowe.h"
 
 #include "app/Komunikaty.h"
+#include "app/KoniecNaSygnal.h"
 #include "data/Kwerendy.h"
 #include "printing/BladWydruku.h"
 #include "printing/Dokumenty.h"
 #include "printing/OpisFiltru.h"
 
 #include <QMap>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -57,6 +63,13 @@ protected:
         for (int i : id)
             t += "<" + QString::number(i) + ">";
         return t;
+    }
+
+    // A note template of 8 MB: the engine calls back several times.
+    void dlugiSzablon()
+    {
+        zapisz(katalog.path() + "/szablonnota.rtf",
+               "{\\rtf1 " + QByteArray(8 << 20, 'a') + "|R=[WIERSZE ibqNota]<[=ibqNota.IDNOTA]>[/WIERSZE]}");
     }
 
     int f = 0, k1 = 0, k2 = 0, a = 0, b = 0, c = 0, x = 0, y = 0;
@@ -292,6 +305,65 @@ TEST_F(Wydruk, PdfBezLibreOfficeDajeKomunikatINieZmieniaTrybu)
     EXPECT_TRUE(ui.drukowaneDokumenty.isEmpty());
     EXPECT_TRUE(QFile::exists(wydruk("nota.rtf")));
     EXPECT_EQ(m.lista().liczba(), 5);
+}
+
+// A long fill lets events through (the window keeps painting), but a
+// change announced by the database meanwhile does not replace the list
+// under the engine.
+TEST_F(Wydruk, DlugieWypelnianiePrzepuszczaZdarzenia)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    m.ustawBiezacy(1);
+    const int biezacy = m.IDNOTABiezacej();
+    dlugiSzablon();
+    int zdarzenia = 0;
+    QTimer zegar;
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        ++zdarzenia;
+        m.OdswiezNota();
+    });
+    zegar.start(0);
+    Wydruki(dm, m).DrukujWydruk("N");
+    zegar.stop();
+
+    EXPECT_GE(zdarzenia, 3);
+    EXPECT_EQ(wynik("nota.rtf")["R"], wiersze({a, b, c}));
+    EXPECT_EQ(ui.otwarteDokumenty, QStringList{wydruk("nota.rtf")});
+    EXPECT_EQ(ui.zajetosc, 0);
+    EXPECT_EQ(m.lista().liczba(), 5);
+    EXPECT_EQ(m.IDNOTABiezacej(), biezacy);
+    // Afterwards the event is read in again.
+    WykonajSql(dm, QString("update NOTA set TRESC='zmieniona' where IDNOTA=%1").arg(biezacy));
+    m.OdswiezNota();
+    EXPECT_EQ(m.lista().TRESC(m.biezacy()), "zmieniona");
+}
+
+// SIGTERM during a long fill ends it: nothing written, opened or shown, the
+// list put back. In a process of its own, since an end once asked for
+// stays asked for.
+TEST_F(Wydruk, SygnalKoncaPrzerywaWypelnianie)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    m.ustawBiezacy(1);
+    const int biezacy = m.IDNOTABiezacej();
+    dlugiSzablon();
+    EXPECT_EXIT(
+        {
+            KoniecNaSygnal::instancja();
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+            Wydruki(dm, m).DrukujWydruk("N");
+            const bool dobrze = KoniecNaSygnal::koniecZadany() && ui.komunikaty.isEmpty() &&
+                                ui.otwarteDokumenty.isEmpty() && !QFile::exists(wydruk("nota.rtf")) &&
+                                ui.zajetosc == 0 && m.lista().liczba() == 5 && m.IDNOTABiezacej() == biezacy;
+            std::fprintf(stderr, dobrze ? "przerwany\n" : "zle: %s\n", qPrintable(ui.teksty().join(" ")));
+            std::fflush(stderr);
+            // The database client's threads would hold up a normal exit.
+            std::_Exit(dobrze ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "przerwany");
 }
 
 TEST(PolecenieDruku, DokumentJednymArgumentem)
