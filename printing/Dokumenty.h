@@ -8,7 +8,7 @@
 
 // True when the document is held open by an editor (LibreOffice keeps a
 // lock file ".~lock.<name>#" beside it) or cannot be written; powod says
-// which.
+// which. The lock of an editor of this session that is gone is removed.
 bool PlikZablokowany(const QString& plik, QString* powod = nullptr);
 
 // The print command of the settings (Config.ini, section "Drukowanie", key

@@ -1,9 +1,15 @@
+#include "Czekaj.h"
 #include "DrukowanieTestowe.h"
 
 #include "printing/BladWydruku.h"
 #include "printing/Dokumenty.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -101,4 +107,42 @@ TEST_F(WydrukWLibreOffice, ZapiszPdfObokRtfIOtworz)
     QFile p(pdf);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_TRUE(p.read(5) == "%PDF-");
+}
+
+// LibreOffice holding the note open makes the next note wait. Killed as in
+// a crash, it leaves its lock behind: the next note removes it and prints.
+TEST_F(WydrukWLibreOffice, BlokadaEdytoraPoAwarii)
+{
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    DodajNote(dm, f, k, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, "Pozycja");
+    ModelOknaGlownego& m = lista(f);
+    Wydruki w(dm, m);
+    w.DrukujWydruk("N");
+    const QString blokada = wydruk(".~lock.nota.rtf#");
+
+    QProcess edytor;
+    // A process group of its own: the starter runs soffice.bin as its child.
+    edytor.setChildProcessModifier([] { ::setsid(); });
+    edytor.start(ProgramLibreOffice(),
+                 {"-env:UserInstallation=" + QUrl::fromLocalFile(katalog.path() + "/profil").toString(), "--headless",
+                  "--norestore", wydruk("nota.rtf")});
+    ASSERT_TRUE(edytor.waitForStarted());
+    const pid_t grupa = static_cast<pid_t>(edytor.processId());
+    const bool otwarty = czekaj([&] { return QFile::exists(blokada); }, 120000);
+    if (otwarty)
+        w.DrukujWydruk("N");
+    ::kill(-grupa, SIGKILL);
+    edytor.waitForFinished();
+    ASSERT_TRUE(otwarty) << "LibreOffice made no lock file";
+    ASSERT_TRUE(czekaj([&] { return ::kill(-grupa, 0) != 0; }, 20000));
+
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Poprzedni wydruk nie został jeszcze zamknięty."));
+    EXPECT_EQ(ui.otwarteDokumenty.size(), 1);
+    EXPECT_TRUE(QFile::exists(blokada));
+    w.DrukujWydruk("N");
+    EXPECT_EQ(ui.komunikaty.size(), 1) << ui.teksty().join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(blokada));
+    EXPECT_EQ(ui.otwarteDokumenty.size(), 2);
 }

@@ -5,10 +5,13 @@
 #include "app/KoniecNaSygnal.h"
 #include "data/Kwerendy.h"
 #include "printing/BladWydruku.h"
+#include "printing/BlokadaEdytora.h"
 #include "printing/Dokumenty.h"
 #include "printing/OpisFiltru.h"
 
 #include <QMap>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <csignal>
@@ -305,6 +308,64 @@ TEST_F(Wydruk, PdfBezLibreOfficeDajeKomunikatINieZmieniaTrybu)
     EXPECT_TRUE(ui.drukowaneDokumenty.isEmpty());
     EXPECT_TRUE(QFile::exists(wydruk("nota.rtf")));
     EXPECT_EQ(m.lista().liczba(), 5);
+}
+
+// The lock an editor leaves when it crashes is removed and the printout
+// made; a lock of a live process, of another host or user, or one that
+// cannot be read still stops it.
+TEST_F(Wydruk, BlokadaPorzuconaPrzezEdytorUsunieta)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    Wydruki(dm, m).DrukujWydruk("N");
+    const QString blokada = wydruk(".~lock.nota.rtf#");
+    const QString ja = BlokadaEdytora::biezacyUzytkownik();
+    const QString tu = QSysInfo::machineHostName();
+    const auto linia = [](const QString& kto, const QString& gdzie) {
+        return ("Jan\\, Kowalski," + kto + "," + gdzie + ",16.12.2026 10:00,file:///home/jan/.config/libreoffice/4;")
+            .toUtf8();
+    };
+    const auto drukuj = [&] {
+        ui.komunikaty.clear();
+        ui.otwarteDokumenty.clear();
+        Wydruki(dm, m).DrukujWydruk("N");
+        return ui.otwarteDokumenty == QStringList{wydruk("nota.rtf")} && ui.komunikaty.isEmpty();
+    };
+    struct Przypadek {
+        QByteArray tresc;
+        bool wydrukowany;
+    };
+    const QList<Przypadek> przypadki{
+        {linia(ja, tu), true},
+        {linia(ja, tu.toUpper()), true},
+        {linia(ja, "inny-komputer"), false},
+        {linia("ktos-inny", tu), false},
+        {"zepsuta", false},
+        {"", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.tresc.toStdString());
+        zapisz(blokada, p.tresc);
+        EXPECT_EQ(drukuj(), p.wydrukowany);
+        EXPECT_EQ(QFile::exists(blokada), !p.wydrukowany);
+        if (!p.wydrukowany) {
+            EXPECT_TRUE(ui.komunikaty.value(0).tekst.startsWith("Poprzedni wydruk nie został jeszcze zamknięty."));
+        }
+    }
+
+    // A live process of this host holds the document open, as LibreOffice
+    // does while it shows it.
+    zapisz(blokada, linia(ja, tu));
+    QProcess edytor;
+    edytor.setStandardInputFile(wydruk("nota.rtf"));
+    edytor.start("sleep", {"60"});
+    ASSERT_TRUE(edytor.waitForStarted());
+    EXPECT_FALSE(drukuj());
+    EXPECT_TRUE(QFile::exists(blokada));
+    edytor.kill();
+    edytor.waitForFinished();
+    EXPECT_TRUE(drukuj());
+    EXPECT_FALSE(QFile::exists(blokada));
 }
 
 // A long fill lets events through (the window keeps painting), but a
