@@ -7,6 +7,7 @@
 #include "app/Uzytkownik.h"
 #include "data/FbWartosc.h"
 #include "data/Kwerendy.h"
+#include "data/Tekst.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/SqlListyNot.h"
 #include "printing/BladWydruku.h"
@@ -40,8 +41,9 @@ QString SqlJednejNoty()
 
 QString Wystawiajacy(const Firma& f)
 {
-    QString t = f.NAZWA1 + u' ' + f.NAZWA2 + kCrLf + f.ULICA + u' ' + f.NUMERDOMU + QStringLiteral(", ") +
-                f.KODPOCZTOWY + u' ' + f.MIEJSCOWOSC;
+    const QString spacja = QStringLiteral(" ");
+    QString t = liniaAdresu(f.NAZWA1, {{spacja, f.NAZWA2}}) + kCrLf +
+                liniaAdresu(f.ULICA, {{spacja, f.NUMERDOMU}, {QStringLiteral(", "), f.KODPOCZTOWY}, {spacja, f.MIEJSCOWOSC}});
     if (!f.NIP.trimmed().isEmpty())
         t += kCrLf + QStringLiteral("NIP: ") + f.NIP.trimmed();
     return t;

@@ -96,7 +96,8 @@ TEST_F(Wydruk, NotaZListyFiltrowanejMaWszystkiePozycjeIOpisFiltru)
     EXPECT_EQ(v["D"], "05.03.2024");
     // The last position's recipient, not the one of the row shown.
     EXPECT_EQ(v["O"], AdresOdbiorcy(dm, k2));
-    EXPECT_EQ(v["W"], "Firma Testowa \r\nDługa 1, 90-001 Łódź");
+    // No NAZWA2: no space after the name.
+    EXPECT_EQ(v["W"], "Firma Testowa\r\nDługa 1, 90-001 Łódź");
     EXPECT_EQ(v["M"], "Łódź");
     EXPECT_EQ(v["B"], QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_EQ(v["F"], OpisFiltru(dm));
