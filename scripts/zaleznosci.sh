@@ -7,9 +7,11 @@ pakiety=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
          fonts-dejavu-core paps ghostscript)
 if [ "${1:-}" = "testy" ]; then
-    # LibreOffice reads the printouts back in the tests; Liberation fonts
-    # carry the Polish letters.
-    pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui fonts-liberation2)
+    # LibreOffice reads the printouts back in the tests, pdftotext
+    # (poppler-utils) their pages; Liberation fonts carry the Polish
+    # letters. Google Benchmark for the benchmarks.
+    pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui fonts-liberation2
+              poppler-utils libbenchmark-dev)
 fi
 
 brakujace=()
