@@ -479,8 +479,9 @@ QByteArray SilnikRtf::wczytajSzablon() const
         blad(plik.errorString());
     if (plik.isSequential())
         blad(QStringLiteral("to nie jest zwykły plik (folder, urządzenie, potok lub gniazdo)."));
-    // A file that grew since it was looked at is still read no further.
-    QByteArray t = plik.read(kMaksRozmiarSzablonu + 1);
+    // Never more than the limit, even from a file that grew since it was
+    // looked at; a buffer no larger than the file.
+    QByteArray t = plik.read(qMin(plik.size(), kMaksRozmiarSzablonu) + 1);
     if (t.size() > kMaksRozmiarSzablonu)
         blad(zaDuzy.arg(plik.size()).arg(kMaksRozmiarSzablonu));
     if (plik.error() != QFileDevice::NoError)
