@@ -43,7 +43,8 @@ QString Wystawiajacy(const Firma& f)
 {
     const QString spacja = QStringLiteral(" ");
     QString t = liniaAdresu(f.NAZWA1, {{spacja, f.NAZWA2}}) + kCrLf +
-                liniaAdresu(f.ULICA, {{spacja, f.NUMERDOMU}, {QStringLiteral(", "), f.KODPOCZTOWY}, {spacja, f.MIEJSCOWOSC}});
+                liniaAdresu(f.ULICA,
+                            {{spacja, f.NUMERDOMU}, {QStringLiteral(", "), f.KODPOCZTOWY}, {spacja, f.MIEJSCOWOSC}});
     if (!f.NIP.trimmed().isEmpty())
         t += kCrLf + QStringLiteral("NIP: ") + f.NIP.trimmed();
     return t;

@@ -218,7 +218,8 @@ TEST_F(Kwerendy, AdresOdbiorcy)
          {"Kowalski", "Długa 1, 90-001 Łódź. Polska"}},
         {{"Bez ulicy", "", "", "5", "11-200", "Bartoszyce", std::nullopt, ""},
          {"Bez ulicy", " 5, 11-200 Bartoszyce"}},
-        {{"Bez kodu", "", "Polna", "", "", "Warszawa", QStringLiteral("Polska"), ""}, {"Bez kodu", "Polna, Warszawa. Polska"}},
+        {{"Bez kodu", "", "Polna", "", "", "Warszawa", QStringLiteral("Polska"), ""},
+         {"Bez kodu", "Polna, Warszawa. Polska"}},
         {{"Müller GmbH", "", "Hauptstraße", "3", "10115", "Berlin", QStringLiteral("Niemcy"), "DE123456789"},
          {"Müller GmbH", "Hauptstraße 3, 10115 Berlin. Niemcy", "NIP: DE123456789"}},
     };
