@@ -14,6 +14,7 @@ namespace {
 
 int gGniazda[2] = {-1, -1};
 volatile std::sig_atomic_t gNormalne = 0;
+bool gKoniecZadany = false;
 
 void przyjmijSygnal(int)
 {
@@ -65,10 +66,16 @@ void KoniecNaSygnal::odczytaj()
     char bufor[16];
     [[maybe_unused]] const ssize_t n = ::read(gGniazda[1], bufor, sizeof bufor);
     zadany_ = true;
+    gKoniecZadany = true;
     emit koniec();
     // A message box or dialog open at that moment (the error of a failed
     // start, a question over the main window) ends with the loops it runs.
     QCoreApplication::exit(0);
+}
+
+bool KoniecNaSygnal::koniecZadany()
+{
+    return gKoniecZadany;
 }
 
 void ZabezpieczWyjscie()

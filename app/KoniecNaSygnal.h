@@ -18,6 +18,9 @@ public:
 
     // True once a signal asked the program to end.
     bool zadany() const { return zadany_; }
+    // The same without making the instance: long work that processes
+    // events asks it to stop in time.
+    static bool koniecZadany();
 
 signals:
     void koniec();

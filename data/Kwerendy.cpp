@@ -68,11 +68,13 @@ QString NazwaOdbiorcy(TDataModule1& dm, int idOdbiorcy)
 QString AdresOdbiorcy(TDataModule1& dm, int idOdbiorcy)
 {
     return zOdbiorcy(dm, idOdbiorcy, [](const FbZapytanie& q) {
-        // Empty columns keep their separators: the printout's layout is fixed.
-        QString adres = q.tekstPrzyciety("NAZWA1") + u' ' + q.tekstPrzyciety("NAZWA2") + kNowaLinia +
-                        q.tekstPrzyciety("ULICA") + u' ' + q.tekstPrzyciety("NUMERDOMU") + QStringLiteral(", ") +
-                        q.tekstPrzyciety("KODPOCZTOWY") + u' ' + q.tekstPrzyciety("MIEJSCOWOSC") +
-                        QStringLiteral(". ") + q.tekstPrzyciety("KRAJ");
+        // Always two lines; a separator only before a part that is there.
+        const QString spacja = QStringLiteral(" ");
+        QString adres = liniaAdresu(q.tekstPrzyciety("NAZWA1"), {{spacja, q.tekstPrzyciety("NAZWA2")}}) + kNowaLinia +
+                        liniaAdresu(q.tekstPrzyciety("ULICA"), {{spacja, q.tekstPrzyciety("NUMERDOMU")},
+                                                                {QStringLiteral(", "), q.tekstPrzyciety("KODPOCZTOWY")},
+                                                                {spacja, q.tekstPrzyciety("MIEJSCOWOSC")},
+                                                                {QStringLiteral(". "), q.tekstPrzyciety("KRAJ")}});
         const QString nip = q.tekstPrzyciety("NIP");
         if (!nip.isEmpty())
             adres += kNowaLinia + QStringLiteral("NIP: ") + nip;

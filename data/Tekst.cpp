@@ -24,3 +24,20 @@ QString przytnijLewo(const QString& t)
         ++a;
     return a == 0 ? t : t.mid(a);
 }
+
+QString liniaAdresu(const QString& pierwsza, std::initializer_list<std::pair<QString, QString>> dalsze)
+{
+    QString t = pierwsza;
+    // After parts left out, the stronger separator of those passed stands:
+    // "Polna, Warszawa" without a house number and postal code.
+    QString oczekujacy;
+    for (const auto& [separator, czesc] : dalsze) {
+        if (separator.size() > oczekujacy.size())
+            oczekujacy = separator;
+        if (czesc.isEmpty())
+            continue;
+        t += oczekujacy + czesc;
+        oczekujacy.clear();
+    }
+    return t;
+}

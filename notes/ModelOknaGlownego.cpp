@@ -148,6 +148,8 @@ void ModelOknaGlownego::UstawWierszPodwojny(bool tak)
 
 void ModelOknaGlownego::OdswiezNota()
 {
+    if (odswiezanieWstrzymane_)
+        return;
     // An empty list of a selected company is read again too: the first
     // note another workstation adds must show without a restart.
     const bool pustaFirmy = lista_.liczba() == 0 && AktualnaFirma.IDFIRMA > 0;

@@ -39,6 +39,9 @@ public:
     void UstawWierszPodwojny(bool tak);
     // The database said NOTA changed somewhere.
     void OdswiezNota();
+    // While a printout walks the list, a change the database announces is
+    // not read in under it: the printout reads the list again at its end.
+    void wstrzymajOdswiezanie(bool tak) { odswiezanieWstrzymane_ = tak; }
     // The exit question; true when the program may end.
     bool PotwierdzWyjscie();
 
@@ -81,6 +84,7 @@ private:
     ListaNot lista_;
     int biezacy_ = -1;
     bool firmaUstalona_ = false;  // the company was read or chosen
+    bool odswiezanieWstrzymane_ = false;
     Akcje akcje_;
     QString panelFiltru_ = QStringLiteral(" ");
 };

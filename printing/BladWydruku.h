@@ -25,3 +25,10 @@ public:
 private:
     QString powod_;
 };
+
+// The fill was stopped by its progress callback (the program is ending):
+// nothing was written, and there is nothing to show.
+class PrzerwanieWydruku : public std::exception {
+public:
+    const char* what() const noexcept override { return "Wydruk przerwany"; }
+};

@@ -2,8 +2,10 @@
 
 #include "app/PolecenieDruku.h"
 #include "printing/BladWydruku.h"
+#include "printing/BlokadaEdytora.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,13 +13,19 @@
 
 bool PlikZablokowany(const QString& plik, QString* powod)
 {
-    const QFileInfo info(plik);
-    const QString blokada = info.absolutePath() + QStringLiteral("/.~lock.") + info.fileName() + u'#';
-    if (QFileInfo::exists(blokada)) {
-        if (powod)
-            *powod = QStringLiteral("Dokument jest otwarty w edytorze (plik blokady %1).").arg(blokada);
+    const BlokadaEdytora blokada = BlokadaEdytora::sprawdz(plik);
+    // The lock of an editor that crashed guards nothing: it goes.
+    if (blokada.istnieje() && !(blokada.porzucona() && QFile::remove(blokada.plik()))) {
+        if (powod) {
+            *powod = blokada.host().isEmpty()
+                         ? QStringLiteral("Dokument jest otwarty w edytorze (plik blokady %1).").arg(blokada.plik())
+                         : QStringLiteral("Dokument jest otwarty w edytorze (plik blokady %1, użytkownik %2, komputer "
+                                          "%3).")
+                               .arg(blokada.plik(), blokada.uzytkownik(), blokada.host());
+        }
         return true;
     }
+    const QFileInfo info(plik);
     if (info.exists() && !info.isWritable()) {
         if (powod)
             *powod = QStringLiteral("Brak prawa zapisu do pliku %1.").arg(plik);

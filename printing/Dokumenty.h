@@ -8,7 +8,7 @@
 
 // True when the document is held open by an editor (LibreOffice keeps a
 // lock file ".~lock.<name>#" beside it) or cannot be written; powod says
-// which.
+// which. The lock of an editor of this session that is gone is removed.
 bool PlikZablokowany(const QString& plik, QString* powod = nullptr);
 
 // Converts documents with LibreOffice without a window: format e.g. "pdf"

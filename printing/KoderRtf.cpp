@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <charconv>
+
 KoderRtf::KoderRtf(int zestawZnakow, int jezyk)
 {
     const int strona = stronaKodowa(zestawZnakow);
@@ -98,16 +100,19 @@ void KoderRtf::dopiszTekst(QByteArray& wyjscie, QStringView wartosc) const
         } else if (u < 0x20 || u == 0x7F) {
             // other control characters have no place in a printout
         } else {
-            wyjscie += "\\u";
-            wyjscie += QByteArray::number(static_cast<int16_t>(u));
+            // \uN and its byte in the code page, in one append
+            char z[16] = {'\\', 'u'};
+            char* k = std::to_chars(z + 2, z + sizeof z, static_cast<int16_t>(u)).ptr;
             const unsigned char b = bajt(u);
             if (b) {
-                wyjscie += "\\'";
-                wyjscie += kHex[b >> 4];
-                wyjscie += kHex[b & 0xF];
+                *k++ = '\\';
+                *k++ = '\'';
+                *k++ = kHex[b >> 4];
+                *k++ = kHex[b & 0xF];
             } else {
-                wyjscie += '?';
+                *k++ = '?';
             }
+            wyjscie.append(z, k - z);
         }
     }
 }

@@ -8,10 +8,30 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace {
 
 constexpr qsizetype kMaksZnacznika = 80;
 constexpr qsizetype kPorcjaZapisu = 1 << 20;
+// Template bytes, and rows of a section, between two calls of the progress
+// callback.
+constexpr qsizetype kPorcjaPostepu = 1 << 20;
+constexpr int kWierszyPostepu = 4096;
+
+// The bytes the pass stops at: line ends, escapes, braces, markers.
+constexpr auto kZnakiSkladni = [] {
+    std::array<bool, 256> z{};
+    for (const unsigned char c : {'\n', '\\', '{', '}', '['})
+        z[c] = true;
+    return z;
+}();
 
 bool znakNazwy(char c)
 {
@@ -19,229 +39,36 @@ bool znakNazwy(char c)
            c == '#' || c == ' ';
 }
 
-// The line of the template a byte stands on, for the messages.
-int linia(const QByteArray& t, qsizetype pozycja)
+std::string_view widok(QByteArrayView v)
 {
-    return static_cast<int>(QByteArrayView(t).first(pozycja).count('\n')) + 1;
+    return {v.data(), static_cast<size_t>(v.size())};
 }
 
-// Braces of RTF groups: +1 per "{", -1 per "}", escapes skipped. The lowest
-// depth reached goes to najnizej.
-int bilansNawiasow(QByteArrayView t, int* najnizej = nullptr)
-{
-    int poziom = 0, min = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == '\\')
-            ++i;
-        else if (c == '{')
-            ++poziom;
-        else if (c == '}')
-            min = std::min(min, --poziom);
-    }
-    if (najnizej)
-        *najnizej = min;
-    return poziom;
-}
-
-}  // namespace
-
-// One piece of the compiled template.
-struct SilnikRtf::Element {
-    enum class Rodzaj { Tekst, Wartosc, Pole, NumerWiersza, Sekcja };
-    Rodzaj rodzaj = Rodzaj::Tekst;
-    QByteArray tekst;                      // Tekst: the template's own bytes
-    QString wartosc;                       // Wartosc: a variable, a sum, a count
-    int pole = -1;                         // Pole
-    const ZbiorDanych* zbior = nullptr;    // Sekcja
-    std::vector<Element> wnetrze;          // Sekcja: repeated per row
+// What a "[=...]" marker stands for, worked out once for each distinct
+// marker of the template.
+struct Wyrazenie {
+    enum class Rodzaj : uint8_t { Wartosc, Pole, NumerWiersza };
+    Rodzaj rodzaj = Rodzaj::Wartosc;
+    int indeks = -1;                     // Wartosc: the encoded value; Pole: the field
+    const ZbiorDanych* zbior = nullptr;  // Pole, NumerWiersza
 };
 
-namespace {
-
-using Element = SilnikRtf::Element;
-
-class Kompilator {
-public:
-    Kompilator(const QByteArray& t, const QString& plik, const QList<QPair<QString, QString>>& zmienne,
-               const QList<const ZbiorDanych*>& zbiory)
-        : t_(t), plik_(plik), zmienne_(zmienne), zbiory_(zbiory)
-    {
-    }
-
-    std::vector<Element> kompiluj()
-    {
-        if (!t_.startsWith("{\\rtf"))
-            blad(QStringLiteral("to nie jest dokument RTF (brak nagłówka {\\rtf)"));
-        int najnizej = 0;
-        if (bilansNawiasow(t_, &najnizej) != 0 || najnizej < 0)
-            blad(QStringLiteral("nawiasy { } dokumentu RTF nie są zrównoważone"));
-
-        std::vector<Element> wynik;
-        std::vector<Element>* cel = &wynik;
-        Element sekcja;
-        qsizetype poczatekSekcji = -1;
-        qsizetype od = 0;
-        qsizetype i = 0;
-        while ((i = t_.indexOf('[', i)) >= 0) {
-            const qsizetype koniec = t_.indexOf(']', i);
-            const QByteArray glowa = t_.mid(i, 9);
-            const bool zmienna = glowa.startsWith("[=");
-            const bool start = glowa.startsWith("[WIERSZE ");
-            const bool stop = glowa.startsWith("[/WIERSZE");
-            if (!zmienna && !start && !stop) {
-                ++i;
-                continue;
-            }
-            if (koniec < 0 || koniec - i > kMaksZnacznika) {
-                blad(QStringLiteral("linia %1: znacznik %2 nie jest zamknięty znakiem ]")
-                         .arg(linia(t_, i))
-                         .arg(QString::fromLatin1(t_.mid(i, 20))));
-            }
-            const QByteArray srodek = t_.mid(i + 1, koniec - i - 1);
-            for (char c : srodek.mid(zmienna ? 1 : start ? 8 : 1)) {
-                if (!znakNazwy(c) && !(stop && c == '/'))
-                    blad(QStringLiteral("linia %1: znacznik [%2] jest przerwany formatowaniem RTF albo zawiera "
-                                        "niedozwolony znak")
-                             .arg(linia(t_, i))
-                             .arg(QString::fromLatin1(srodek)));
-            }
-            dodajTekst(*cel, t_.mid(od, i - od));
-            od = koniec + 1;
-            if (zmienna) {
-                cel->push_back(wyrazenie(QString::fromLatin1(srodek.mid(1)).trimmed(),
-                                         poczatekSekcji >= 0 ? sekcja.zbior : nullptr, linia(t_, i)));
-            } else if (start) {
-                if (poczatekSekcji >= 0)
-                    blad(QStringLiteral("linia %1: sekcja wierszy otwarta wewnątrz innej sekcji wierszy (linia %2)")
-                             .arg(linia(t_, i))
-                             .arg(linia(t_, poczatekSekcji)));
-                const QString nazwa = QString::fromLatin1(srodek.mid(8)).trimmed();
-                sekcja = Element{};
-                sekcja.rodzaj = Element::Rodzaj::Sekcja;
-                sekcja.zbior = zbior(nazwa, linia(t_, i));
-                poczatekSekcji = i;
-                cel = &sekcja.wnetrze;
-            } else {
-                if (srodek.trimmed() != "/WIERSZE")
-                    blad(QStringLiteral("linia %1: nieznany znacznik [%2]")
-                             .arg(linia(t_, i))
-                             .arg(QString::fromLatin1(srodek)));
-                if (poczatekSekcji < 0)
-                    blad(QStringLiteral("linia %1: znacznik [/WIERSZE] bez otwierającego [WIERSZE ...]")
-                             .arg(linia(t_, i)));
-                int min = 0;
-                const QByteArrayView cialo = QByteArrayView(t_).sliced(poczatekSekcji, i - poczatekSekcji);
-                if (bilansNawiasow(cialo, &min) != 0 || min < 0)
-                    blad(QStringLiteral("linia %1: sekcja wierszy nie obejmuje całych grup RTF (nawiasy { } "
-                                        "wewnątrz sekcji nie są zrównoważone)")
-                             .arg(linia(t_, poczatekSekcji)));
-                wynik.push_back(std::move(sekcja));
-                sekcja = Element{};
-                poczatekSekcji = -1;
-                cel = &wynik;
-            }
-            i = koniec + 1;
-        }
-        if (poczatekSekcji >= 0)
-            blad(QStringLiteral("linia %1: sekcja wierszy nie jest zamknięta znacznikiem [/WIERSZE]")
-                     .arg(linia(t_, poczatekSekcji)));
-        dodajTekst(wynik, t_.mid(od));
-        return wynik;
-    }
-
-private:
-    [[noreturn]] void blad(const QString& co) const
-    {
-        throw BladWydruku(QStringLiteral("Błąd szablonu wydruku %1:\r\n%2").arg(plik_, co));
-    }
-
-    static void dodajTekst(std::vector<Element>& cel, const QByteArray& tekst)
-    {
-        if (tekst.isEmpty())
-            return;
-        Element e;
-        e.tekst = tekst;
-        cel.push_back(std::move(e));
-    }
-
-    const ZbiorDanych* zbior(const QString& nazwa, int nrLinii) const
-    {
-        for (const ZbiorDanych* z : zbiory_)
-            if (z->nazwa().compare(nazwa, Qt::CaseInsensitive) == 0)
-                return z;
-        blad(QStringLiteral("linia %1: brak zbioru danych \"%2\"").arg(nrLinii).arg(nazwa));
-    }
-
-    int pole(const ZbiorDanych* z, const QString& nazwa, int nrLinii) const
-    {
-        const int p = z->indeksPola(nazwa);
-        if (p < 0)
-            blad(QStringLiteral("linia %1: zbiór danych \"%2\" nie ma pola \"%3\"").arg(nrLinii).arg(z->nazwa(), nazwa));
-        return p;
-    }
-
-    Element wyrazenie(const QString& w, const ZbiorDanych* wSekcji, int nrLinii) const
-    {
-        Element e;
-        e.rodzaj = Element::Rodzaj::Wartosc;
-        const QStringList slowa = w.split(u' ', Qt::SkipEmptyParts);
-        if (slowa.size() == 2 && slowa[0].compare(QStringLiteral("SUMA"), Qt::CaseInsensitive) == 0) {
-            const QStringList zp = slowa[1].split(u'.');
-            if (zp.size() != 2)
-                blad(QStringLiteral("linia %1: [=%2]: po SUMA ma stać zbiór.pole").arg(nrLinii).arg(w));
-            const ZbiorDanych* z = zbior(zp[0], nrLinii);
-            const int p = pole(z, zp[1], nrLinii);
-            if (!z->jestKwota(p))
-                blad(QStringLiteral("linia %1: [=%2]: pole \"%3\" nie jest kwotą").arg(nrLinii).arg(w, zp[1]));
-            int64_t suma = 0;
-            for (int r = 0; r < z->liczbaWierszy(); ++r)
-                suma += z->kwota(r, p);
-            e.wartosc = KwotaNaTekst(suma);
-            return e;
-        }
-        if (slowa.size() == 2 && slowa[0].compare(QStringLiteral("LICZBA"), Qt::CaseInsensitive) == 0) {
-            e.wartosc = QString::number(zbior(slowa[1], nrLinii)->liczbaWierszy());
-            return e;
-        }
-        if (slowa.size() != 1)
-            blad(QStringLiteral("linia %1: nieznane wyrażenie [=%2]").arg(nrLinii).arg(w));
-        const QStringList zp = w.split(u'.');
-        if (zp.size() == 1) {
-            for (const auto& z : zmienne_)
-                if (z.first.compare(w, Qt::CaseInsensitive) == 0) {
-                    e.wartosc = z.second;
-                    return e;
-                }
-            blad(QStringLiteral("linia %1: brak zmiennej \"%2\"").arg(nrLinii).arg(w));
-        }
-        if (zp.size() != 2)
-            blad(QStringLiteral("linia %1: nieznane wyrażenie [=%2]").arg(nrLinii).arg(w));
-        const ZbiorDanych* z = zbior(zp[0], nrLinii);
-        if (z != wSekcji)
-            blad(QStringLiteral("linia %1: pole [=%2] stoi poza sekcją wierszy zbioru \"%3\"")
-                     .arg(nrLinii)
-                     .arg(w, z->nazwa()));
-        if (zp[1] == QStringLiteral("#")) {
-            e.rodzaj = Element::Rodzaj::NumerWiersza;
-            return e;
-        }
-        e.rodzaj = Element::Rodzaj::Pole;
-        e.pole = pole(z, zp[1], nrLinii);
-        return e;
-    }
-
-    const QByteArray& t_;
-    const QString& plik_;
-    const QList<QPair<QString, QString>>& zmienne_;
-    const QList<const ZbiorDanych*>& zbiory_;
+// One piece of a row section, written again for every row.
+struct Element {
+    enum class Rodzaj : uint8_t { Tekst, Wartosc, Pole, NumerWiersza };
+    Rodzaj rodzaj = Rodzaj::Tekst;
+    int indeks = -1;    // Wartosc: the encoded value; Pole: the field
+    qsizetype od = 0;   // Tekst: the template's own bytes
+    qsizetype dlugosc = 0;
 };
 
 // Writes the document in portions, so a register of many rows never sits
-// whole in memory.
+// whole in memory. A file that cannot be opened or written is reported at
+// the end, once the whole template has been checked: a template error
+// always comes first.
 class Pisarz {
 public:
-    Pisarz(const QString& plik, const KoderRtf& koder) : plik_(plik), koder_(koder)
+    Pisarz(const QString& plik, const std::function<void()>& postep) : plik_(plik), postep_(postep)
     {
         bufor_.reserve(kPorcjaZapisu + 64 * 1024);
     }
@@ -250,51 +77,369 @@ public:
     {
         const QFileInfo info(plik_.fileName());
         if (info.exists() && !info.isWritable())
-            throw BladPlikuWyjsciowego(plik_.fileName(), QStringLiteral("plik jest tylko do odczytu"));
-        if (!plik_.open(QIODevice::WriteOnly))
-            throw BladPlikuWyjsciowego(plik_.fileName(), plik_.errorString());
+            blad_ = QStringLiteral("plik jest tylko do odczytu");
+        else if (!plik_.open(QIODevice::WriteOnly))
+            blad_ = plik_.errorString();
     }
 
-    void pisz(const std::vector<Element>& elementy, int wiersz = -1)
+    QByteArray& bufor() { return bufor_; }
+
+    void dopisz(QByteArrayView b)
     {
-        for (const Element& e : elementy) {
-            switch (e.rodzaj) {
-            case Element::Rodzaj::Tekst: bufor_ += e.tekst; break;
-            case Element::Rodzaj::Wartosc: koder_.dopisz(bufor_, e.wartosc); break;
-            case Element::Rodzaj::Pole: koder_.dopisz(bufor_, zbior_->wartosc(wiersz, e.pole)); break;
-            case Element::Rodzaj::NumerWiersza: bufor_ += QByteArray::number(wiersz + 1); break;
-            case Element::Rodzaj::Sekcja:
-                zbior_ = e.zbior;
-                for (int r = 0, n = e.zbior->liczbaWierszy(); r < n; ++r) {
-                    pisz(e.wnetrze, r);
-                    if (bufor_.size() >= kPorcjaZapisu)
-                        oproznij();
-                }
-                zbior_ = nullptr;
-                break;
-            }
+        if (b.size() >= kPorcjaZapisu) {
+            // A long run of the template goes straight to the file.
+            oproznij();
+            zapisz(b);
+            postep_();
+            return;
         }
+        bufor_.append(b);
+        sprawdz();
+    }
+
+    // After appending to bufor() directly.
+    void sprawdz()
+    {
+        if (bufor_.size() >= kPorcjaZapisu)
+            oproznij();
     }
 
     void zakoncz()
     {
-        oproznij();
+        zapisz(bufor_);
+        bufor_.resize(0);
+        if (!blad_.isEmpty())
+            throw BladPlikuWyjsciowego(plik_.fileName(), blad_);
         if (!plik_.commit())
             throw BladPlikuWyjsciowego(plik_.fileName(), plik_.errorString());
     }
 
 private:
+    void zapisz(QByteArrayView b)
+    {
+        if (blad_.isEmpty() && !b.isEmpty() && plik_.write(b.data(), b.size()) != b.size())
+            blad_ = plik_.errorString();
+    }
+
     void oproznij()
     {
-        if (plik_.write(bufor_) != bufor_.size())
-            throw BladPlikuWyjsciowego(plik_.fileName(), plik_.errorString());
+        zapisz(bufor_);
         bufor_.resize(0);
+        postep_();
     }
 
     QSaveFile plik_;
-    const KoderRtf& koder_;
-    const ZbiorDanych* zbior_ = nullptr;
+    const std::function<void()>& postep_;
     QByteArray bufor_;
+    QString blad_;
+};
+
+// One pass over the template: the braces of RTF groups counted, the line
+// number kept, every marker checked and filled as it comes. Text and
+// values outside a row section go straight to the document; a row section
+// is gathered as a list of pieces and written for each row at its end.
+class Wypelniacz {
+public:
+    Wypelniacz(const QByteArray& t, const QString& plik, const QList<QPair<QString, QString>>& zmienne,
+               const QList<const ZbiorDanych*>& zbiory, const KoderRtf& koder, Pisarz& pisarz,
+               const std::function<void()>& postep)
+        : t_(t), plik_(plik), zmienne_(zmienne), zbiory_(zbiory), koder_(koder), pisarz_(pisarz), postep_(postep)
+    {
+    }
+
+    void wykonaj()
+    {
+        if (!t_.startsWith("{\\rtf"))
+            blad(QStringLiteral("to nie jest dokument RTF (brak nagłówka {\\rtf)"));
+        const char* d = t_.constData();
+        const qsizetype n = t_.size();
+        qsizetype granica = kPorcjaPostepu;
+        qsizetype i = 0;
+        while (i < n) {
+            if (i >= granica) {
+                tekst(i);
+                postep_();
+                granica = i + kPorcjaPostepu;
+            }
+            // Most of a template is plain text: it is passed in one tight loop.
+            const qsizetype dokad = qMin(n, granica);
+            while (i < dokad && !kZnakiSkladni[static_cast<unsigned char>(d[i])])
+                ++i;
+            if (i == dokad)
+                continue;
+            switch (d[i]) {
+            case '\n': ++linia_; break;
+            case '\\':
+                // An escaped brace or backslash is text.
+                if (i + 1 < n && (d[i + 1] == '\\' || d[i + 1] == '{' || d[i + 1] == '}'))
+                    ++i;
+                break;
+            case '{': ++poziom_; break;
+            case '}':
+                if (--poziom_ < 0)
+                    bladNawiasow();
+                if (wSekcji_ && poziom_ < najnizejWSekcji_)
+                    najnizejWSekcji_ = poziom_;
+                break;
+            default: i = znacznik(i); break;  // '['
+            }
+            ++i;
+        }
+        if (poziom_ != 0)
+            bladNawiasow();
+        if (wSekcji_)
+            blad(QStringLiteral("linia %1: sekcja wierszy nie jest zamknięta znacznikiem [/WIERSZE]").arg(liniaSekcji_));
+        tekst(n);
+    }
+
+private:
+    [[noreturn]] void blad(const QString& co) const
+    {
+        throw BladWydruku(QStringLiteral("Błąd szablonu wydruku %1:\r\n%2").arg(plik_, co));
+    }
+    [[noreturn]] void bladNawiasow() const { blad(QStringLiteral("nawiasy { } dokumentu RTF nie są zrównoważone")); }
+
+    // The template's own bytes from the last marker up to doPozycji.
+    void tekst(qsizetype doPozycji)
+    {
+        const qsizetype od = od_;
+        od_ = doPozycji;
+        if (doPozycji <= od)
+            return;
+        if (!wSekcji_) {
+            pisarz_.dopisz(QByteArrayView(t_).sliced(od, doPozycji - od));
+            return;
+        }
+        if (!elementy_.empty() && elementy_.back().rodzaj == Element::Rodzaj::Tekst &&
+            elementy_.back().od + elementy_.back().dlugosc == od) {
+            elementy_.back().dlugosc += doPozycji - od;
+            return;
+        }
+        Element e;
+        e.od = od;
+        e.dlugosc = doPozycji - od;
+        elementy_.push_back(e);
+    }
+
+    // A "[" at i: a marker is handled and the position of its "]" returned;
+    // any other "[" is text and i comes back.
+    qsizetype znacznik(qsizetype i)
+    {
+        const char nastepny = i + 1 < t_.size() ? t_[i + 1] : '\0';
+        if (nastepny != '=' && nastepny != 'W' && nastepny != '/')
+            return i;
+        const QByteArrayView glowa = QByteArrayView(t_).sliced(i, qMin<qsizetype>(t_.size() - i, 9));
+        const bool zmienna = glowa.startsWith("[=");
+        const bool start = glowa.startsWith("[WIERSZE ");
+        const bool stop = glowa.startsWith("[/WIERSZE");
+        if (!zmienna && !start && !stop)
+            return i;
+        // The closing bracket is looked for only as far as a marker may reach.
+        const void* p = std::memchr(t_.constData() + i, ']', qMin<qsizetype>(t_.size() - i, kMaksZnacznika + 1));
+        if (!p)
+            blad(QStringLiteral("linia %1: znacznik %2 nie jest zamknięty znakiem ]")
+                     .arg(linia_)
+                     .arg(QString::fromLatin1(t_.mid(i, 20))));
+        const qsizetype koniec = static_cast<const char*>(p) - t_.constData();
+        const QByteArrayView srodek = QByteArrayView(t_).sliced(i + 1, koniec - i - 1);
+        for (char c : srodek.sliced(zmienna ? 1 : start ? 8 : 1)) {
+            if (!znakNazwy(c) && !(stop && c == '/'))
+                blad(QStringLiteral("linia %1: znacznik [%2] jest przerwany formatowaniem RTF albo zawiera "
+                                    "niedozwolony znak")
+                         .arg(linia_)
+                         .arg(QString::fromLatin1(srodek)));
+        }
+        tekst(i);
+        od_ = koniec + 1;
+        if (zmienna)
+            wartosc(srodek.sliced(1));
+        else if (start)
+            poczatekSekcji(srodek.sliced(8));
+        else
+            koniecSekcji(srodek);
+        return koniec;
+    }
+
+    void wartosc(QByteArrayView surowe)
+    {
+        const Wyrazenie& w = wyrazenie(surowe);
+        if (w.rodzaj != Wyrazenie::Rodzaj::Wartosc && w.zbior != (wSekcji_ ? zbiorSekcji_ : nullptr))
+            blad(QStringLiteral("linia %1: pole [=%2] stoi poza sekcją wierszy zbioru \"%3\"")
+                     .arg(linia_)
+                     .arg(QString::fromLatin1(surowe).trimmed(), w.zbior->nazwa()));
+        if (!wSekcji_) {
+            pisarz_.dopisz(wartosci_[w.indeks]);
+            return;
+        }
+        Element e;
+        e.rodzaj = w.rodzaj == Wyrazenie::Rodzaj::Wartosc ? Element::Rodzaj::Wartosc
+                   : w.rodzaj == Wyrazenie::Rodzaj::Pole  ? Element::Rodzaj::Pole
+                                                          : Element::Rodzaj::NumerWiersza;
+        e.indeks = w.indeks;
+        elementy_.push_back(e);
+    }
+
+    void poczatekSekcji(QByteArrayView surowaNazwa)
+    {
+        if (wSekcji_)
+            blad(QStringLiteral("linia %1: sekcja wierszy otwarta wewnątrz innej sekcji wierszy (linia %2)")
+                     .arg(linia_)
+                     .arg(liniaSekcji_));
+        auto it = zbioryWgNazw_.find(widok(surowaNazwa));
+        if (it == zbioryWgNazw_.end())
+            it = zbioryWgNazw_.emplace(widok(surowaNazwa), zbior(QString::fromLatin1(surowaNazwa).trimmed())).first;
+        zbiorSekcji_ = it->second;
+        wSekcji_ = true;
+        liniaSekcji_ = linia_;
+        poziomSekcji_ = najnizejWSekcji_ = poziom_;
+    }
+
+    void koniecSekcji(QByteArrayView srodek)
+    {
+        if (srodek.trimmed() != "/WIERSZE")
+            blad(QStringLiteral("linia %1: nieznany znacznik [%2]").arg(linia_).arg(QString::fromLatin1(srodek)));
+        if (!wSekcji_)
+            blad(QStringLiteral("linia %1: znacznik [/WIERSZE] bez otwierającego [WIERSZE ...]").arg(linia_));
+        if (poziom_ != poziomSekcji_ || najnizejWSekcji_ < poziomSekcji_)
+            blad(QStringLiteral("linia %1: sekcja wierszy nie obejmuje całych grup RTF (nawiasy { } wewnątrz sekcji "
+                                "nie są zrównoważone)")
+                     .arg(liniaSekcji_));
+        wierszeSekcji();
+        elementy_.clear();
+        wSekcji_ = false;
+        zbiorSekcji_ = nullptr;
+    }
+
+    void wierszeSekcji()
+    {
+        const ZbiorDanych* z = zbiorSekcji_;
+        for (int r = 0, n = z->liczbaWierszy(); r < n; ++r) {
+            for (const Element& e : elementy_) {
+                switch (e.rodzaj) {
+                case Element::Rodzaj::Tekst: pisarz_.dopisz(QByteArrayView(t_).sliced(e.od, e.dlugosc)); break;
+                case Element::Rodzaj::Wartosc: pisarz_.dopisz(wartosci_[e.indeks]); break;
+                case Element::Rodzaj::Pole: koder_.dopisz(pisarz_.bufor(), z->wartosc(r, e.indeks)); break;
+                case Element::Rodzaj::NumerWiersza: {
+                    char liczba[16];
+                    const auto wynik = std::to_chars(liczba, liczba + sizeof liczba, r + 1);
+                    pisarz_.bufor().append(liczba, wynik.ptr - liczba);
+                    break;
+                }
+                }
+            }
+            pisarz_.sprawdz();
+            if ((r + 1) % kWierszyPostepu == 0)
+                postep_();
+        }
+    }
+
+    const Wyrazenie& wyrazenie(QByteArrayView surowe)
+    {
+        const auto it = wyrazenia_.find(widok(surowe));
+        if (it != wyrazenia_.end())
+            return it->second;
+        return wyrazenia_.emplace(widok(surowe), rozwiaz(QString::fromLatin1(surowe).trimmed())).first->second;
+    }
+
+    int zakodowana(const QString& wartosc)
+    {
+        QByteArray b;
+        koder_.dopisz(b, wartosc);
+        wartosci_.push_back(std::move(b));
+        return static_cast<int>(wartosci_.size()) - 1;
+    }
+
+    const ZbiorDanych* zbior(const QString& nazwa) const
+    {
+        for (const ZbiorDanych* z : zbiory_)
+            if (z->nazwa().compare(nazwa, Qt::CaseInsensitive) == 0)
+                return z;
+        blad(QStringLiteral("linia %1: brak zbioru danych \"%2\"").arg(linia_).arg(nazwa));
+    }
+
+    int pole(const ZbiorDanych* z, const QString& nazwa) const
+    {
+        const int p = z->indeksPola(nazwa);
+        if (p < 0)
+            blad(QStringLiteral("linia %1: zbiór danych \"%2\" nie ma pola \"%3\"").arg(linia_).arg(z->nazwa(), nazwa));
+        return p;
+    }
+
+    // The sum of an amount field, exact: beyond the 64-bit range it says so
+    // instead of a number, as the status bar does.
+    static QString suma(const ZbiorDanych* z, int p)
+    {
+        __int128 s = 0;
+        for (int r = 0, n = z->liczbaWierszy(); r < n; ++r)
+            s += z->kwota(r, p);
+        if (s > std::numeric_limits<int64_t>::max() || s < std::numeric_limits<int64_t>::min())
+            return QStringLiteral("poza zakresem");
+        return KwotaNaTekst(static_cast<int64_t>(s));
+    }
+
+    Wyrazenie rozwiaz(const QString& w)
+    {
+        Wyrazenie e;
+        const QStringList slowa = w.split(u' ', Qt::SkipEmptyParts);
+        if (slowa.size() == 2 && slowa[0].compare(QStringLiteral("SUMA"), Qt::CaseInsensitive) == 0) {
+            const QStringList zp = slowa[1].split(u'.');
+            if (zp.size() != 2)
+                blad(QStringLiteral("linia %1: [=%2]: po SUMA ma stać zbiór.pole").arg(linia_).arg(w));
+            const ZbiorDanych* z = zbior(zp[0]);
+            const int p = pole(z, zp[1]);
+            if (!z->jestKwota(p))
+                blad(QStringLiteral("linia %1: [=%2]: pole \"%3\" nie jest kwotą").arg(linia_).arg(w, zp[1]));
+            e.indeks = zakodowana(suma(z, p));
+            return e;
+        }
+        if (slowa.size() == 2 && slowa[0].compare(QStringLiteral("LICZBA"), Qt::CaseInsensitive) == 0) {
+            e.indeks = zakodowana(QString::number(zbior(slowa[1])->liczbaWierszy()));
+            return e;
+        }
+        if (slowa.size() != 1)
+            blad(QStringLiteral("linia %1: nieznane wyrażenie [=%2]").arg(linia_).arg(w));
+        const QStringList zp = w.split(u'.');
+        if (zp.size() == 1) {
+            for (const auto& z : zmienne_)
+                if (z.first.compare(w, Qt::CaseInsensitive) == 0) {
+                    e.indeks = zakodowana(z.second);
+                    return e;
+                }
+            blad(QStringLiteral("linia %1: brak zmiennej \"%2\"").arg(linia_).arg(w));
+        }
+        if (zp.size() != 2)
+            blad(QStringLiteral("linia %1: nieznane wyrażenie [=%2]").arg(linia_).arg(w));
+        e.zbior = zbior(zp[0]);
+        if (zp[1] == QStringLiteral("#")) {
+            e.rodzaj = Wyrazenie::Rodzaj::NumerWiersza;
+            return e;
+        }
+        e.rodzaj = Wyrazenie::Rodzaj::Pole;
+        e.indeks = pole(e.zbior, zp[1]);
+        return e;
+    }
+
+    const QByteArray& t_;
+    const QString& plik_;
+    const QList<QPair<QString, QString>>& zmienne_;
+    const QList<const ZbiorDanych*>& zbiory_;
+    const KoderRtf& koder_;
+    Pisarz& pisarz_;
+    const std::function<void()>& postep_;
+
+    qsizetype od_ = 0;  // where the template's text not yet written starts
+    int linia_ = 1;
+    int poziom_ = 0;  // depth of RTF groups
+    bool wSekcji_ = false;
+    const ZbiorDanych* zbiorSekcji_ = nullptr;
+    int liniaSekcji_ = 0;
+    int poziomSekcji_ = 0, najnizejWSekcji_ = 0;
+    std::vector<Element> elementy_;  // of the open section
+
+    // Keyed by the marker's own bytes in the template.
+    std::unordered_map<std::string_view, Wyrazenie> wyrazenia_;
+    std::unordered_map<std::string_view, const ZbiorDanych*> zbioryWgNazw_;
+    std::vector<QByteArray> wartosci_;  // encoded once, written as often as they stand
 };
 
 }  // namespace
@@ -319,18 +464,41 @@ void SilnikRtf::ustawZnaki(int zestawZnakow, int jezyk)
 
 QByteArray SilnikRtf::wczytajSzablon() const
 {
+    const auto blad = [this](const QString& powod) {
+        throw BladWydruku(QStringLiteral("Nie można odczytać szablonu wydruku %1:\r\n%2").arg(szablon_, powod));
+    };
+    const QString zaDuzy = QStringLiteral("plik ma %1 bajtów, a szablon może mieć najwyżej 64 MB (%2 bajtów).");
+    // Links resolved: a device or a pipe would be read without end.
+    const QFileInfo info(szablon_);
+    if (info.exists() && !info.isFile())
+        blad(QStringLiteral("to nie jest zwykły plik (folder, urządzenie, potok lub gniazdo)."));
+    if (info.size() > kMaksRozmiarSzablonu)
+        blad(zaDuzy.arg(info.size()).arg(kMaksRozmiarSzablonu));
     QFile plik(szablon_);
     if (!plik.open(QIODevice::ReadOnly))
-        throw BladWydruku(QStringLiteral("Nie można odczytać szablonu wydruku %1:\r\n%2").arg(szablon_, plik.errorString()));
-    return plik.readAll();
+        blad(plik.errorString());
+    if (plik.isSequential())
+        blad(QStringLiteral("to nie jest zwykły plik (folder, urządzenie, potok lub gniazdo)."));
+    // Never more than the limit, even from a file that grew since it was
+    // looked at; a buffer no larger than the file.
+    QByteArray t = plik.read(qMin(plik.size(), kMaksRozmiarSzablonu) + 1);
+    if (t.size() > kMaksRozmiarSzablonu)
+        blad(zaDuzy.arg(plik.size()).arg(kMaksRozmiarSzablonu));
+    if (plik.error() != QFileDevice::NoError)
+        blad(plik.errorString());
+    return t;
 }
 
 void SilnikRtf::wykonaj(const QList<const ZbiorDanych*>& zbiory)
 {
+    const std::function<void()> postep = [this] {
+        if (postep_ && !postep_())
+            throw PrzerwanieWydruku();
+    };
     const QByteArray tekst = wczytajSzablon();
-    const std::vector<Element> elementy = Kompilator(tekst, szablon_, zmienne_, zbiory).kompiluj();
-    Pisarz pisarz(wyjscie_, koder_);
+    postep();
+    Pisarz pisarz(wyjscie_, postep);
     pisarz.otworz();
-    pisarz.pisz(elementy);
+    Wypelniacz(tekst, szablon_, zmienne_, zbiory, koder_, pisarz, postep).wykonaj();
     pisarz.zakoncz();
 }

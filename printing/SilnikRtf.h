@@ -7,8 +7,7 @@
 #include <QPair>
 #include <QString>
 
-#include <memory>
-#include <vector>
+#include <functional>
 
 class ZbiorDanych;
 
@@ -17,6 +16,9 @@ class ZbiorDanych;
 // syntax is described in printing/SZABLONY.txt.
 class SilnikRtf {
 public:
+    // A template is read whole: anything larger is refused.
+    static constexpr qint64 kMaksRozmiarSzablonu = qint64(64) << 20;
+
     SilnikRtf();
     ~SilnikRtf();
 
@@ -32,12 +34,17 @@ public:
     // Character set and language of the inserted text.
     void ustawZnaki(int zestawZnakow, int jezyk);
 
-    // Reads the template, fills it and writes the output file. Throws
-    // BladWydruku naming the problem of a template, and
-    // BladPlikuWyjsciowego when the output cannot be written.
-    void wykonaj(const QList<const ZbiorDanych*>& zbiory);
+    // Called now and then while a long template is filled (about every
+    // megabyte read or written), so the caller can keep its window alive.
+    // Returning false stops the fill with PrzerwanieWydruku; the output
+    // file is then left as it was.
+    void ustawPostep(std::function<bool()> postep) { postep_ = std::move(postep); }
 
-    struct Element;
+    // Reads the template, fills it and writes the output file, in one pass
+    // over the template. Throws BladWydruku naming the problem of a
+    // template, and BladPlikuWyjsciowego when the output cannot be written
+    // (only once the template has been found sound).
+    void wykonaj(const QList<const ZbiorDanych*>& zbiory);
 
 private:
     QByteArray wczytajSzablon() const;
@@ -46,4 +53,5 @@ private:
     QString wyjscie_;
     QList<QPair<QString, QString>> zmienne_;
     KoderRtf koder_;
+    std::function<bool()> postep_;
 };

@@ -1,11 +1,13 @@
 #include "printing/Wydruki.h"
 
 #include "app/Formaty.h"
+#include "app/KoniecNaSygnal.h"
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "app/Uzytkownik.h"
 #include "data/FbWartosc.h"
 #include "data/Kwerendy.h"
+#include "data/Tekst.h"
 #include "notes/FiltrNot.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/NipyOdbiorcow.h"
@@ -17,6 +19,7 @@
 #include "printing/SilnikRtf.h"
 #include "printing/ZbiorListyNot.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,12 +44,41 @@ QString SqlJednejNoty()
 
 QString Wystawiajacy(const Firma& f)
 {
-    QString t = f.NAZWA1 + u' ' + f.NAZWA2 + kCrLf + f.ULICA + u' ' + f.NUMERDOMU + QStringLiteral(", ") +
-                f.KODPOCZTOWY + u' ' + f.MIEJSCOWOSC;
+    const QString spacja = QStringLiteral(" ");
+    QString t = liniaAdresu(f.NAZWA1, {{spacja, f.NAZWA2}}) + kCrLf +
+                liniaAdresu(f.ULICA,
+                            {{spacja, f.NUMERDOMU}, {QStringLiteral(", "), f.KODPOCZTOWY}, {spacja, f.MIEJSCOWOSC}});
     if (!f.NIP.trimmed().isEmpty())
         t += kCrLf + QStringLiteral("NIP: ") + f.NIP.trimmed();
     return t;
 }
+
+// Called by the engine about every megabyte: the window keeps painting and
+// a signal to end gets through; the user's input waits for the printout.
+bool PostepWydruku()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return !KoniecNaSygnal::koniecZadany();
+}
+
+// While the engine walks the list: the busy pointer, and the list held
+// still under it.
+class WypelnianieListy {
+public:
+    explicit WypelnianieListy(ModelOknaGlownego& model) : model_(model)
+    {
+        uzytkownik().zajety(true);
+        model_.wstrzymajOdswiezanie(true);
+    }
+    ~WypelnianieListy()
+    {
+        model_.wstrzymajOdswiezanie(false);
+        uzytkownik().zajety(false);
+    }
+
+private:
+    ModelOknaGlownego& model_;
+};
 
 }  // namespace
 
@@ -137,6 +169,7 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
     EkRTF1.ustawZnaki(238, 1045);
     EkRTF1.ustawSzablon(PlikSzablonu(rodzaj));
     EkRTF1.ustawWyjscie(PlikWyjsciowy(rodzaj));
+    EkRTF1.ustawPostep(PostepWydruku);
     const int pozycja = model_.ZapamietajPozycje();
     try {
         if (rodzaj == QStringLiteral("N"))
@@ -163,12 +196,17 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
             QString powod;
             if (PlikZablokowany(EkRTF1.plikWyjsciowy(), &powod))
                 throw BladPlikuWyjsciowego(EkRTF1.plikWyjsciowy(), powod);
-            EkRTF1.wykonaj({&ibqNota});
+            {
+                const WypelnianieListy wypelnianie(model_);
+                EkRTF1.wykonaj({&ibqNota});
+            }
             zapisany = true;
         } catch (const BladPlikuWyjsciowego& e) {
             PokazBlad(QStringLiteral("Poprzedni wydruk nie został jeszcze zamknięty. Proszę zamknąć poprzedni "
                                      "wydruk.\r\n") +
                       e.powod());
+        } catch (const PrzerwanieWydruku&) {
+            // The program is ending: nothing to hand on, nothing to say.
         }
         if (zapisany) {
             const QString dokument = EkRTF1.plikWyjsciowy();

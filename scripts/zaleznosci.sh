@@ -8,10 +8,10 @@ pakiety=(cmake make g++ pkg-config ccache qt6-base-dev qt6-translations-l10n
          fonts-dejavu-core paps ghostscript)
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts and the spreadsheet export back in the
-    # tests; Liberation fonts carry the Polish letters. Google Benchmark for
-    # bench/.
+    # tests, pdftotext (poppler-utils) their pages; Liberation fonts carry
+    # the Polish letters. Google Benchmark for the benchmarks.
     pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui
-              libreoffice-calc-nogui fonts-liberation2 libbenchmark-dev)
+              libreoffice-calc-nogui fonts-liberation2 poppler-utils libbenchmark-dev)
 fi
 
 brakujace=()

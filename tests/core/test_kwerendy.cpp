@@ -215,11 +215,13 @@ TEST_F(Kwerendy, AdresOdbiorcy)
           " 521-00-00-000 "},
          {"Hurtownia Żak Oddział 2", "Ogrodowa 12a, 00-950 Warszawa. Polska", "NIP: 521-00-00-000"}},
         {{"Kowalski", "", "Długa", "1", "90-001", "Łódź", QStringLiteral("Polska"), "   "},
-         {"Kowalski ", "Długa 1, 90-001 Łódź. Polska"}},
+         {"Kowalski", "Długa 1, 90-001 Łódź. Polska"}},
         {{"Bez ulicy", "", "", "5", "11-200", "Bartoszyce", std::nullopt, ""},
-         {"Bez ulicy ", " 5, 11-200 Bartoszyce. "}},
+         {"Bez ulicy", " 5, 11-200 Bartoszyce"}},
+        {{"Bez kodu", "", "Polna", "", "", "Warszawa", QStringLiteral("Polska"), ""},
+         {"Bez kodu", "Polna, Warszawa. Polska"}},
         {{"Müller GmbH", "", "Hauptstraße", "3", "10115", "Berlin", QStringLiteral("Niemcy"), "DE123456789"},
-         {"Müller GmbH ", "Hauptstraße 3, 10115 Berlin. Niemcy", "NIP: DE123456789"}},
+         {"Müller GmbH", "Hauptstraße 3, 10115 Berlin. Niemcy", "NIP: DE123456789"}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.odbiorca.nazwa1.toStdString());

@@ -1,3 +1,4 @@
+#include "Czekaj.h"
 #include "DrukowanieTestowe.h"
 
 #include "app/PolecenieDruku.h"
@@ -5,6 +6,12 @@
 #include "printing/Dokumenty.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +35,17 @@ protected:
     {
         qunsetenv("XDG_CACHE_HOME");
         DrukowanieTestowe::TearDown();
+    }
+    // The text of each page of a PDF, through pdftotext.
+    QStringList strony(const QString& pdf)
+    {
+        QProcess p;
+        p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        EXPECT_TRUE(p.waitForFinished(60000)) << pdf.toStdString();
+        QStringList s = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+        if (!s.isEmpty() && s.last().trimmed().isEmpty())
+            s.removeLast();
+        return s;
     }
     QString tekst(const QString& plik)
     {
@@ -104,4 +122,101 @@ TEST_F(WydrukWLibreOffice, ZapiszPdfObokRtfIOtworz)
     QFile p(pdf);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly));
     EXPECT_TRUE(p.read(5) == "%PDF-");
+}
+
+// LibreOffice holding the note open makes the next note wait. Killed as in
+// a crash, it leaves its lock behind: the next note removes it and prints.
+TEST_F(WydrukWLibreOffice, BlokadaEdytoraPoAwarii)
+{
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    DodajNote(dm, f, k, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, "Pozycja");
+    ModelOknaGlownego& m = lista(f);
+    Wydruki w(dm, m);
+    w.DrukujWydruk("N");
+    const QString blokada = wydruk(".~lock.nota.rtf#");
+
+    QProcess edytor;
+    // A process group of its own: the starter runs soffice.bin as its child.
+    edytor.setChildProcessModifier([] { ::setsid(); });
+    edytor.start(ProgramLibreOffice(),
+                 {"-env:UserInstallation=" + QUrl::fromLocalFile(katalog.path() + "/profil").toString(), "--headless",
+                  "--norestore", wydruk("nota.rtf")});
+    ASSERT_TRUE(edytor.waitForStarted());
+    const pid_t grupa = static_cast<pid_t>(edytor.processId());
+    const bool otwarty = czekaj([&] { return QFile::exists(blokada); }, 120000);
+    if (otwarty)
+        w.DrukujWydruk("N");
+    ::kill(-grupa, SIGKILL);
+    edytor.waitForFinished();
+    ASSERT_TRUE(otwarty) << "LibreOffice made no lock file";
+    ASSERT_TRUE(czekaj([&] { return ::kill(-grupa, 0) != 0; }, 20000));
+
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Poprzedni wydruk nie został jeszcze zamknięty."));
+    EXPECT_EQ(ui.otwarteDokumenty.size(), 1);
+    EXPECT_TRUE(QFile::exists(blokada));
+    w.DrukujWydruk("N");
+    EXPECT_EQ(ui.komunikaty.size(), 1) << ui.teksty().join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(blokada));
+    EXPECT_EQ(ui.otwarteDokumenty.size(), 2);
+}
+
+// A note and a register longer than a page, as LibreOffice lays them out:
+// every page numbered "Strona n z m", and every further page repeats the
+// table's header and, for the note, its number.
+TEST_F(WydrukWLibreOffice, DlugaNotaIRejestrNaKilkuStronach)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the pages";
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(QDate(2024, 3, 5));
+    for (int i = 1; i <= 70; ++i)
+        DodajNote(dm, f, k, d, 7, 10000 * i, 0, QString("Pozycja %1").arg(i));
+    const int krotka = DodajFirme(dm, "Firma z krótką notą");
+    DodajNote(dm, krotka, DodajOdbiorce(dm, krotka, "Odbiorca"), d, 1, 10000, 0, "Jedyna pozycja");
+
+    ModelOknaGlownego& m = lista(f);
+    Wydruki w(dm, m);
+    w.DrukujWydruk("N");
+    w.DrukujWydruk("R");
+    const QString folder = srodowisko().folderWydrukow;
+    const QString krotkaNota = folder + "/krotka/nota.rtf";
+    ASSERT_TRUE(QDir().mkpath(folder + "/krotka"));
+    ASSERT_TRUE(QFile::rename(folder + "/nota.rtf", folder + "/NotaDluga.rtf"));
+    Wydruki(dm, lista(krotka)).DrukujWydruk("N");
+    ASSERT_TRUE(QFile::rename(folder + "/nota.rtf", krotkaNota));
+    KonwertujLibreOffice({folder + "/NotaDluga.rtf", folder + "/RejestrNot.rtf"}, "pdf", folder,
+                         katalog.path() + "/profil");
+    KonwertujLibreOffice({krotkaNota}, "pdf", folder + "/krotka", katalog.path() + "/profil");
+
+    struct Wydruk {
+        QString pdf;
+        QStringList naKazdejDalszej;
+    };
+    const QList<Wydruk> wydruki{
+        {folder + "/NotaDluga.pdf",
+         {"NOTA KSIĘGOWA nr 7/03/2024 z dnia 05.03.2024 (ciąg dalszy)", "Lp.", "Treść", "Obciążyliśmy", "Uznaliśmy"}},
+        {folder + "/RejestrNot.pdf",
+         {"ZESTAWIENIE NOT KSIĘGOWYCH (ciąg dalszy)", "Lp.", "Numer noty", "Data", "Odbiorca", "Obciążyliśmy"}},
+    };
+    for (const Wydruk& wd : wydruki) {
+        const QStringList s = strony(wd.pdf);
+        SCOPED_TRACE(wd.pdf.toStdString());
+        ASSERT_GE(s.size(), 2);
+        for (int i = 0; i < s.size(); ++i) {
+            EXPECT_TRUE(s[i].contains(QString("Strona %1 z %2").arg(i + 1).arg(s.size()))) << s[i].toStdString();
+            EXPECT_EQ(s[i].contains("ciąg dalszy"), i > 0) << s[i].toStdString();
+            if (i > 0) {
+                for (const QString& t : wd.naKazdejDalszej)
+                    EXPECT_TRUE(s[i].contains(t)) << t.toStdString() << "\n---\n" << s[i].toStdString();
+            }
+        }
+        EXPECT_TRUE(s.join("").contains("Pozycja 70"));
+    }
+    const QStringList jedna = strony(folder + "/krotka/nota.pdf");
+    ASSERT_EQ(jedna.size(), 1);
+    EXPECT_TRUE(jedna[0].contains("Strona 1 z 1"));
+    EXPECT_TRUE(jedna[0].contains("Jedyna pozycja"));
 }

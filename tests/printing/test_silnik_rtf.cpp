@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -215,4 +218,134 @@ TEST_F(Silnik, WyjscieNieDoZapisuToOsobnyBlad)
         ADD_FAILURE() << "template error reported as a locked output";
     } catch (const BladWydruku&) {
     }
+}
+
+// Large templates: many "[" that are only text, and many row sections one
+// after another, each with an error at its very end, whose line is named.
+TEST_F(Silnik, DuzySzablonWJednymPrzebiegu)
+{
+    zbior.wiersze = {{"x", 0}};
+    const int linii = 40000;
+    QByteArray nawiasy("{\\rtf1\n");
+    QByteArray sekcje("{\\rtf1\n");
+    for (int i = 0; i < linii; ++i) {
+        nawiasy += QByteArray(100, '[') + '\n';
+        sekcje += "[WIERSZE Z]<[=Z.#]:[=Z.A]>[/WIERSZE]\r\n";
+    }
+    for (QByteArray* t : {&nawiasy, &sekcje})
+        *t += '}';
+
+    const QByteArray wynik = wypelnij(nawiasy);
+    EXPECT_EQ(wynik, nawiasy);
+    EXPECT_EQ(TekstRtf(wypelnij(sekcje)).count("<1:x>"), linii);
+
+    for (QByteArray t : {nawiasy, sekcje}) {
+        t.chop(1);
+        t += "[=BRAK]}";
+        try {
+            wypelnij(t);
+            ADD_FAILURE() << "no error";
+        } catch (const BladWydruku& e) {
+            EXPECT_TRUE(e.tekst().endsWith(QString("linia %1: brak zmiennej \"BRAK\"").arg(linii + 2)))
+                << e.tekst().toStdString();
+        }
+    }
+}
+
+// Sums beyond the 64-bit range say so; sums that come back into it are exact.
+TEST_F(Silnik, SumaPozaZakresem)
+{
+    const int64_t maks = 999999999999999999LL;  // the largest NUMERIC(18,4)
+    const QString nbsp(QChar(0x00A0));
+    struct Przypadek {
+        QList<int64_t> kwoty;
+        QString suma;
+    };
+    const QList<Przypadek> przypadki{
+        {QList<int64_t>(10, maks), "poza zakresem"},
+        {QList<int64_t>(10, -maks), "poza zakresem"},
+        {QList<int64_t>(9, maks), "900" + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp + "000,00"},
+        {QList<int64_t>(10, maks) + QList<int64_t>(10, -maks) + QList<int64_t>{12345}, "1,23"},
+    };
+    for (const Przypadek& p : przypadki) {
+        zbior.wiersze.clear();
+        for (int64_t k : p.kwoty)
+            zbior.wiersze.append({"a", k});
+        EXPECT_EQ(TekstRtf(wypelnij("{\\rtf1 [=SUMA Z.K]}")), p.suma) << p.kwoty.size();
+    }
+}
+
+// Only a regular file, a link to one included, of at most 64 MB is read;
+// anything else is refused with the file's name before a byte is read.
+TEST_F(Silnik, SzablonTylkoZwyklymPlikiemDo64MB)
+{
+    const QString p = katalog.path();
+    ASSERT_TRUE(QFile::link("/dev/zero", p + "/zero.rtf"));
+    ASSERT_TRUE(QDir().mkdir(p + "/folder.rtf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(p + "/potok.rtf").constData(), 0600), 0);
+    QFile duzy(p + "/duzy.rtf");
+    ASSERT_TRUE(duzy.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(duzy.resize(SilnikRtf::kMaksRozmiarSzablonu + 1));  // sparse: no disk used
+    duzy.close();
+    QFile graniczny(p + "/graniczny.rtf");
+    ASSERT_TRUE(graniczny.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(graniczny.resize(SilnikRtf::kMaksRozmiarSzablonu));
+    graniczny.close();
+    ASSERT_TRUE(QFile::link(p + "/duzy.rtf", p + "/link_do_duzego.rtf"));
+
+    const QString zaDuzy = "plik ma 67108865 bajtów, a szablon może mieć najwyżej 64 MB (67108864 bajtów).";
+    const QString nieZwykly = "to nie jest zwykły plik (folder, urządzenie, potok lub gniazdo).";
+    const QList<QPair<QString, QString>> przypadki{
+        {"zero.rtf", nieZwykly},
+        {"folder.rtf", nieZwykly},
+        {"potok.rtf", nieZwykly},
+        {"duzy.rtf", zaDuzy},
+        {"link_do_duzego.rtf", zaDuzy},
+    };
+    silnik.ustawWyjscie(wyjscie());
+    for (const auto& [nazwa, powod] : przypadki) {
+        silnik.ustawSzablon(p + "/" + nazwa);
+        try {
+            silnik.wykonaj({&zbior});
+            ADD_FAILURE() << "no error for " << nazwa.toStdString();
+        } catch (const BladWydruku& e) {
+            EXPECT_EQ(e.tekst(), "Nie można odczytać szablonu wydruku " + p + "/" + nazwa + ":\r\n" + powod);
+        }
+    }
+    // Exactly 64 MB is read: its fault is in the content.
+    silnik.ustawSzablon(p + "/graniczny.rtf");
+    try {
+        silnik.wykonaj({&zbior});
+        ADD_FAILURE() << "no error for a template of zero bytes";
+    } catch (const BladWydruku& e) {
+        EXPECT_TRUE(e.tekst().contains("to nie jest dokument RTF")) << e.tekst().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(wyjscie()));
+}
+
+// A long fill calls back as it goes; a false answer stops it and leaves the
+// previous output as it was.
+TEST_F(Silnik, PostepIPrzerwanie)
+{
+    for (int i = 0; i < 20000; ++i)
+        zbior.wiersze.append({QString("wiersz %1 ").arg(i).repeated(10), i});
+    const QByteArray t = "{\\rtf1 " + QByteArray(3 << 20, 'a') + "[WIERSZE Z][=Z.A]\\par\n[/WIERSZE]}";
+    int wywolania = 0;
+    silnik.ustawPostep([&] {
+        ++wywolania;
+        return true;
+    });
+    const QByteArray calosc = wypelnij(t);
+    EXPECT_GT(calosc.size(), 5 << 20);
+    // At least one call a megabyte of template or of document.
+    EXPECT_GE(wywolania, 6);
+
+    const int doPrzerwania = wywolania / 2;
+    wywolania = 0;
+    silnik.ustawPostep([&] { return ++wywolania < doPrzerwania; });
+    EXPECT_THROW(wypelnij(t), PrzerwanieWydruku);
+    EXPECT_EQ(wywolania, doPrzerwania);
+    QFile f(wyjscie());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), calosc);
 }

@@ -2,13 +2,22 @@
 #include "DrukowanieTestowe.h"
 
 #include "app/Komunikaty.h"
+#include "app/KoniecNaSygnal.h"
 #include "app/PolecenieDruku.h"
 #include "data/Kwerendy.h"
 #include "printing/BladWydruku.h"
+#include "printing/BlokadaEdytora.h"
 #include "printing/Dokumenty.h"
 #include "printing/OpisFiltru.h"
 
 #include <QMap>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -60,6 +69,13 @@ protected:
         return t;
     }
 
+    // A note template of 8 MB: the engine calls back several times.
+    void dlugiSzablon()
+    {
+        zapisz(katalog.path() + "/szablonnota.rtf",
+               "{\\rtf1 " + QByteArray(8 << 20, 'a') + "|R=[WIERSZE ibqNota]<[=ibqNota.IDNOTA]>[/WIERSZE]}");
+    }
+
     int f = 0, k1 = 0, k2 = 0, a = 0, b = 0, c = 0, x = 0, y = 0;
 };
 
@@ -81,7 +97,8 @@ TEST_F(Wydruk, NotaZListyFiltrowanejMaWszystkiePozycjeIOpisFiltru)
     EXPECT_EQ(v["D"], "05.03.2024");
     // The last position's recipient, not the one of the row shown.
     EXPECT_EQ(v["O"], AdresOdbiorcy(dm, k2));
-    EXPECT_EQ(v["W"], "Firma Testowa \r\nDługa 1, 90-001 Łódź");
+    // No NAZWA2: no space after the name.
+    EXPECT_EQ(v["W"], "Firma Testowa\r\nDługa 1, 90-001 Łódź");
     EXPECT_EQ(v["M"], "Łódź");
     EXPECT_EQ(v["B"], QDate::currentDate().toString("dd.MM.yyyy"));
     EXPECT_EQ(v["F"], OpisFiltru(dm));
@@ -370,6 +387,123 @@ TEST_F(Wydruk, PdfBezLibreOfficeDajeKomunikatINieZmieniaTrybu)
     EXPECT_TRUE(ui.drukowaneDokumenty.isEmpty());
     EXPECT_TRUE(QFile::exists(wydruk("nota.rtf")));
     EXPECT_EQ(m.lista().liczba(), 5);
+}
+
+// The lock an editor leaves when it crashes is removed and the printout
+// made; a lock of a live process, of another host or user, or one that
+// cannot be read still stops it.
+TEST_F(Wydruk, BlokadaPorzuconaPrzezEdytorUsunieta)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    Wydruki(dm, m).DrukujWydruk("N");
+    const QString blokada = wydruk(".~lock.nota.rtf#");
+    const QString ja = BlokadaEdytora::biezacyUzytkownik();
+    const QString tu = QSysInfo::machineHostName();
+    const auto linia = [](const QString& kto, const QString& gdzie) {
+        return ("Jan\\, Kowalski," + kto + "," + gdzie + ",16.12.2026 10:00,file:///home/jan/.config/libreoffice/4;")
+            .toUtf8();
+    };
+    const auto drukuj = [&] {
+        ui.komunikaty.clear();
+        ui.otwarteDokumenty.clear();
+        Wydruki(dm, m).DrukujWydruk("N");
+        return ui.otwarteDokumenty == QStringList{wydruk("nota.rtf")} && ui.komunikaty.isEmpty();
+    };
+    struct Przypadek {
+        QByteArray tresc;
+        bool wydrukowany;
+    };
+    const QList<Przypadek> przypadki{
+        {linia(ja, tu), true},
+        {linia(ja, tu.toUpper()), true},
+        {linia(ja, "inny-komputer"), false},
+        {linia("ktos-inny", tu), false},
+        {"zepsuta", false},
+        {"", false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.tresc.toStdString());
+        zapisz(blokada, p.tresc);
+        EXPECT_EQ(drukuj(), p.wydrukowany);
+        EXPECT_EQ(QFile::exists(blokada), !p.wydrukowany);
+        if (!p.wydrukowany) {
+            EXPECT_TRUE(ui.komunikaty.value(0).tekst.startsWith("Poprzedni wydruk nie został jeszcze zamknięty."));
+        }
+    }
+
+    // A live process of this host holds the document open, as LibreOffice
+    // does while it shows it.
+    zapisz(blokada, linia(ja, tu));
+    QProcess edytor;
+    edytor.setStandardInputFile(wydruk("nota.rtf"));
+    edytor.start("sleep", {"60"});
+    ASSERT_TRUE(edytor.waitForStarted());
+    EXPECT_FALSE(drukuj());
+    EXPECT_TRUE(QFile::exists(blokada));
+    edytor.kill();
+    edytor.waitForFinished();
+    EXPECT_TRUE(drukuj());
+    EXPECT_FALSE(QFile::exists(blokada));
+}
+
+// A long fill lets events through (the window keeps painting), but a
+// change announced by the database meanwhile does not replace the list
+// under the engine.
+TEST_F(Wydruk, DlugieWypelnianiePrzepuszczaZdarzenia)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    m.ustawBiezacy(1);
+    const int biezacy = m.IDNOTABiezacej();
+    dlugiSzablon();
+    int zdarzenia = 0;
+    QTimer zegar;
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        ++zdarzenia;
+        m.OdswiezNota();
+    });
+    zegar.start(0);
+    Wydruki(dm, m).DrukujWydruk("N");
+    zegar.stop();
+
+    EXPECT_GE(zdarzenia, 3);
+    EXPECT_EQ(wynik("nota.rtf")["R"], wiersze({a, b, c}));
+    EXPECT_EQ(ui.otwarteDokumenty, QStringList{wydruk("nota.rtf")});
+    EXPECT_EQ(ui.zajetosc, 0);
+    EXPECT_EQ(m.lista().liczba(), 5);
+    EXPECT_EQ(m.IDNOTABiezacej(), biezacy);
+    // Afterwards the event is read in again.
+    WykonajSql(dm, QString("update NOTA set TRESC='zmieniona' where IDNOTA=%1").arg(biezacy));
+    m.OdswiezNota();
+    EXPECT_EQ(m.lista().TRESC(m.biezacy()), "zmieniona");
+}
+
+// SIGTERM during a long fill ends it: nothing written, opened or shown, the
+// list put back. In a process of its own, since an end once asked for
+// stays asked for.
+TEST_F(Wydruk, SygnalKoncaPrzerywaWypelnianie)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    m.ustawBiezacy(1);
+    const int biezacy = m.IDNOTABiezacej();
+    dlugiSzablon();
+    EXPECT_EXIT(
+        {
+            KoniecNaSygnal::instancja();
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+            Wydruki(dm, m).DrukujWydruk("N");
+            const bool dobrze = KoniecNaSygnal::koniecZadany() && ui.komunikaty.isEmpty() &&
+                                ui.otwarteDokumenty.isEmpty() && !QFile::exists(wydruk("nota.rtf")) &&
+                                ui.zajetosc == 0 && m.lista().liczba() == 5 && m.IDNOTABiezacej() == biezacy;
+            std::fprintf(stderr, dobrze ? "przerwany\n" : "zle: %s\n", qPrintable(ui.teksty().join(" ")));
+            std::fflush(stderr);
+            // The database client's threads would hold up a normal exit.
+            std::_Exit(dobrze ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "przerwany");
 }
 
 TEST(PolecenieDruku, DokumentJednymArgumentem)
