@@ -12,6 +12,11 @@ if [ "${1:-}" = "testy" ]; then
     pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui fonts-liberation2)
 fi
 
+if [ "${1:-}" = "zrzuty" ]; then
+    # The pictures of the manual (scripts/zrzuty-podrecznika.sh).
+    pakiety+=(xvfb xdotool imagemagick)
+fi
+
 brakujace=()
 for p in "${pakiety[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || brakujace+=("$p")
