@@ -3,13 +3,14 @@
 # suite needs (the Firebird server, GoogleTest). Safe to run again.
 set -euo pipefail
 
+# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing.
 pakiety=(cmake make g++ pkg-config qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-         fonts-dejavu-core paps ghostscript)
+         fonts-dejavu-core libreoffice-writer-nogui)
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts back in the tests; Liberation fonts
-    # carry the Polish letters.
-    pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui fonts-liberation2)
+    # carry the Polish letters; poppler-utils reads the manual back.
+    pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool fonts-liberation2 poppler-utils)
 fi
 
 if [ "${1:-}" = "zrzuty" ]; then
