@@ -1,5 +1,6 @@
 #include "announcements/ModelKomunikatu.h"
 
+#include "app/KodowanieTekstu.h"
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "app/Uzytkownik.h"
@@ -12,9 +13,7 @@ ModelKomunikatu::ModelKomunikatu(const QString& plikKomunikatu) : plik_(plikKomu
     QFile f(plik_);
     // An announcement is short; more than this is not read.
     if (f.open(QIODevice::ReadOnly))
-        tekst_ = QString::fromUtf8(f.read(1024 * 1024));
-    if (tekst_.startsWith(QChar(0xFEFF)))
-        tekst_.remove(0, 1);
+        tekst_ = DekodujTekst(f.read(1024 * 1024)).tekst;
     html_ = TekstNaHtml(tekst_);
 }
 

@@ -1,5 +1,6 @@
 #include "announcements/PobieranieKomunikatow.h"
 
+#include "app/KodowanieTekstu.h"
 #include "app/Komunikaty.h"
 #include "app/Pliki.h"
 #include "app/Uzytkownik.h"
@@ -51,13 +52,19 @@ bool PobieranieKomunikatow::PoprawnyNumer(const QString& numer)
 QString PobieranieKomunikatow::NumerZListy(const QByteArray& tresc, const QDate& dzis)
 {
     QString numer;
-    const QStringList linie = QString::fromUtf8(tresc).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const QStringList linie =
+        DekodujTekst(tresc).tekst.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     for (const QString& linia : linie) {
         if (!linia.startsWith(QStringLiteral("NumerKomunikatu")))
             continue;
-        // The word and one separator of any kind.
-        const QString r = linia.mid(16);
-        if (r.trimmed().size() < 16)
+        // The word and one separator of any kind. Blanks an editor left at
+        // the end are no part of the number: it names a file and a URL.
+        QString r = linia.mid(16);
+        qsizetype dlugosc = r.size();
+        while (dlugosc > 0 && r.at(dlugosc - 1).isSpace())
+            --dlugosc;
+        r.truncate(dlugosc);
+        if (r.size() < 16)
             continue;
         const QDate ostatni = dataZTekstu(r.mid(0, 8));
         const QDate pierwszy = dataZTekstu(r.mid(8, 8));
@@ -132,11 +139,9 @@ void PobieranieKomunikatow::PobierzKomunikat(const QString& nrKomunikatu)
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    QByteArray pierwsza = f.readLine();
-    if (pierwsza.startsWith("\xEF\xBB\xBF"))
-        pierwsza.remove(0, 3);
+    const QString tekst = DekodujTekst(f.read(kNajwiekszyPlik)).tekst;
     f.close();
-    if (pierwsza.startsWith("***"))
+    if (tekst.startsWith(QStringLiteral("***")))
         KopiujPlik(plik, plikKomunikatu());
 }
 

@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <stdexcept>
-
 namespace {
 
 const QByteArray kNowaLinia = QByteArrayLiteral("\r\n");
@@ -30,21 +28,43 @@ QString nazwaKlucza(const QByteArray& linia)
 
 }  // namespace
 
+PlikIni::BladOdczytu::BladOdczytu(const QString& sciezka, const QString& powod)
+    : std::runtime_error(QStringLiteral("Nie można odczytać pliku %1\r\n%2").arg(sciezka, powod).toStdString()),
+      sciezka(sciezka), powod(powod)
+{
+}
+
+namespace {
+
+// Why an existing entry is not a file to read or write; empty when it is
+// one (a link to a file counts as that file).
+QString powodNieplik(const QFileInfo& info)
+{
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("dowiązanie do nieistniejącego pliku ") + info.symLinkTarget();
+    if (info.isDir())
+        return QStringLiteral("to jest folder");
+    if (!info.isFile())
+        return QStringLiteral("to nie jest zwykły plik");
+    return {};
+}
+
+}  // namespace
+
 PlikIni PlikIni::wczytaj(const QString& sciezka)
 {
-    if (!QFileInfo::exists(sciezka))
+    const QFileInfo info(sciezka);
+    if (!info.exists() && !info.isSymLink())
         return {};
+    const QString powod = powodNieplik(info);
+    if (!powod.isEmpty())
+        throw BladOdczytu(sciezka, powod);
     QFile f(sciezka);
-    if (QFileInfo(sciezka).isDir())
-        throw std::runtime_error(
-            QStringLiteral("Nie można odczytać pliku %1: to jest folder").arg(sciezka).toStdString());
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, f.errorString()).toStdString());
+        throw BladOdczytu(sciezka, f.errorString());
     const QByteArray dane = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            QStringLiteral("Nie można odczytać pliku %1: %2").arg(sciezka, f.errorString()).toStdString());
+        throw BladOdczytu(sciezka, f.errorString());
     return zBajtow(dane);
 }
 
@@ -171,6 +191,9 @@ QStringList PlikIni::klucze(const QString& s) const
 
 bool PlikIni::zapisz(const QString& sciezka) const
 {
+    const QFileInfo info(sciezka);
+    if ((info.exists() || info.isSymLink()) && !powodNieplik(info).isEmpty())
+        return false;
     QSaveFile f(sciezka);
     if (!f.open(QIODevice::WriteOnly))
         return false;

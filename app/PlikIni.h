@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <stdexcept>
+
 // An INI file edited in place: section and key names compared without
 // regard to letter case, every other line kept byte for byte, its line
 // ending included. (QSettings compares case-sensitively on Linux and
@@ -13,7 +15,18 @@
 // or encoded, so foreign text survives a rewrite untouched.
 class PlikIni {
 public:
-    // A missing file reads as empty; an unreadable one throws.
+    // The file exists but cannot be read: what() is the path and the reason
+    // on two lines.
+    class BladOdczytu : public std::runtime_error {
+    public:
+        BladOdczytu(const QString& sciezka, const QString& powod);
+        const QString sciezka;
+        const QString powod;
+    };
+
+    // A missing file reads as empty. One that cannot be read throws
+    // BladOdczytu: a folder, a link to nothing, a pipe or device (which
+    // would wait for a writer or never end) or a file without permission.
     static PlikIni wczytaj(const QString& sciezka);
 
     QString wartosc(const QString& sekcja, const QString& klucz, const QString& domyslna = {}) const;
@@ -21,7 +34,9 @@ public:
     void usunSekcje(const QString& sekcja);
     QStringList klucze(const QString& sekcja) const;
 
-    // Written whole or not at all; false when it cannot be written.
+    // Written whole or not at all; false when it cannot be written. An entry
+    // that is no regular file, a link to nothing included, is never
+    // replaced or written through.
     bool zapisz(const QString& sciezka) const;
     QByteArray bajty() const;
     static PlikIni zBajtow(const QByteArray& dane);

@@ -4,11 +4,13 @@
 #include "app/PlikIni.h"
 #include "app/Srodowisko.h"
 
-#include <QFileInfo>
 
 namespace {
 Ustawienia gUstawienia;
+// The file could not be read: it is not written at the end either.
 bool gPlikNieczytelny = false;
+// Its message has been shown in this run.
+bool gKomunikatPokazany = false;
 const QString kSekcja = QStringLiteral("Ustawienia");
 }  // namespace
 
@@ -21,6 +23,7 @@ void UstawUstawienia(const Ustawienia& u)
 {
     gUstawienia = u;
     gPlikNieczytelny = false;
+    gKomunikatPokazany = false;
 }
 
 int CalkowitaZTekstu(const QString& tekst, int domyslna)
@@ -42,15 +45,17 @@ void WczytajUstawienia()
     gUstawienia = Ustawienia{};
     gPlikNieczytelny = false;
     const QString plik = srodowisko().plikKonfiguracji();
-    if (!QFileInfo::exists(plik))
-        return;
     try {
         const PlikIni ini = PlikIni::wczytaj(plik);
         gUstawienia.IDFirma = CalkowitaZTekstu(ini.wartosc(kSekcja, QStringLiteral("IDFirma")), 1);
         gUstawienia.WierszPodwojny = LogicznaZTekstu(ini.wartosc(kSekcja, QStringLiteral("WierszPodwojny")), true);
-    } catch (const std::exception& e) {
+    } catch (const PlikIni::BladOdczytu& e) {
         gPlikNieczytelny = true;
-        PokazBlad(QString::fromStdString(e.what()) + QStringLiteral("\r\nPrzyjęto ustawienia domyślne."));
+        if (!gKomunikatPokazany) {
+            gKomunikatPokazany = true;
+            PokazBlad(QStringLiteral("Nie można odczytać pliku ustawień ") + e.sciezka + QStringLiteral("\r\n") +
+                      e.powod + QStringLiteral("\r\nPrzyjęto ustawienia domyślne."));
+        }
     }
 }
 

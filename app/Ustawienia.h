@@ -9,10 +9,12 @@ struct Ustawienia {
 };
 
 Ustawienia& ustawienia();
+// The settings a run starts with.
 void UstawUstawienia(const Ustawienia& u);
 
 // Reads the settings of the work folder; a missing key or a value that is
-// not an integer takes its default.
+// not an integer takes its default. A file that cannot be read gives the
+// defaults and its message, with the reason, once in a run.
 void WczytajUstawienia();
 // Writes both keys, every other line of the file kept; false when the file
 // cannot be written. A file that could not be read at start is not

@@ -1,5 +1,7 @@
 #include "dialogs/PlikListy.h"
 
+#include "app/KodowanieTekstu.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -51,32 +53,12 @@ PlikListy PlikListy::Wczytaj(const QString& sciezka)
         return p;
     if (!plik.open(QIODevice::ReadOnly))
         throw blad(QStringLiteral("Nie można odczytać pliku ") + sciezka + QStringLiteral("\n") + plik.errorString());
-    QByteArray bajty = plik.readAll();
-    if (bajty.startsWith(kBomUtf8)) {
-        p.kodowanie = Kodowanie::Utf8;
-        p.znacznik = true;
-        bajty.remove(0, kBomUtf8.size());
-    } else if (bajty.startsWith(kBomUtf16LE)) {
-        p.kodowanie = Kodowanie::Utf16LE;
-        p.znacznik = true;
-        bajty.remove(0, kBomUtf16LE.size());
-    } else if (bajty.startsWith(kBomUtf16BE)) {
-        p.kodowanie = Kodowanie::Utf16BE;
-        p.znacznik = true;
-        bajty.remove(0, kBomUtf16BE.size());
-    } else {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString tekst = utf8.decode(bajty);
-        if (!utf8.hasError()) {
-            p.linie = Linie(tekst);
-            return p;
-        }
-        p.kodowanie = Kodowanie::Windows1250;
-    }
-    QStringDecoder d = dekoder(p.kodowanie);
-    if (!d.isValid())
+    const TekstPliku t = DekodujTekst(plik.readAll());
+    p.kodowanie = t.kodowanie;
+    p.znacznik = t.znacznik;
+    if (p.kodowanie == Kodowanie::Windows1250 && !dekoder(p.kodowanie).isValid())
         throw blad(QStringLiteral("Brak kodowania znaków pliku ") + sciezka);
-    p.linie = Linie(d.decode(bajty));
+    p.linie = Linie(t.tekst);
     return p;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "app/KodowanieTekstu.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// A picklist file: its lines and how it was written. A byte-order mark
-// names the encoding; without one, text that is valid UTF-8 is UTF-8 and
-// anything else Windows-1250 (files made on a Polish Windows system). A
-// file that does not exist yet is an empty list written as UTF-8 without a
-// mark. Written back whole, each line followed by CR LF, in the encoding
-// and with the mark it was read with.
+// A picklist file: its lines and how it was written (decided as for every
+// text file from outside, app/KodowanieTekstu.h). A file that does not
+// exist yet is an empty list written as UTF-8 without a mark. Written back
+// whole, each line followed by CR LF, in the encoding and with the mark it
+// was read with.
 class PlikListy {
 public:
-    enum class Kodowanie { Utf8, Utf16LE, Utf16BE, Windows1250 };
+    using Kodowanie = KodowanieTekstu;
 
     // Reads the file; a missing file is an empty list. Throws
     // std::runtime_error when an existing file cannot be read.

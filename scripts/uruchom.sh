@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds what it runs (Kalvet, Wexon and the
-# template database) and starts Kalvet on its local database (no Firebird
-# server needed). Arguments go to Kalvet.
+# Installs what is missing, builds what it runs (Kalvet, Wexon, the
+# template database and the manual) and starts Kalvet on its local database
+# (no Firebird server needed). Arguments go to Kalvet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Before anything else: without a display there is nothing to build for.
@@ -13,5 +13,5 @@ bash scripts/zaleznosci.sh
 . scripts/katalog-budowy.sh
 przygotuj_katalog build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build -j "$(nproc)" --target Kalvet Wexon szablon_kv
+cmake --build build -j "$(nproc)" --target Kalvet Wexon szablon_kv podrecznik
 exec build/bin/Kalvet "$@"

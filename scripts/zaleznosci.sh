@@ -3,15 +3,21 @@
 # suite needs (the Firebird server, GoogleTest). Safe to run again.
 set -euo pipefail
 
+# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing.
 pakiety=(cmake make g++ pkg-config ccache qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-         fonts-dejavu-core paps ghostscript)
+         fonts-dejavu-core libreoffice-writer-nogui)
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts and the spreadsheet export back in the
-    # tests, pdftotext (poppler-utils) their pages; Liberation fonts carry
-    # the Polish letters. Google Benchmark for the benchmarks.
-    pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui
-              libreoffice-calc-nogui fonts-liberation2 poppler-utils libbenchmark-dev)
+    # tests, pdftotext (poppler-utils) their pages and the manual; Liberation
+    # fonts carry the Polish letters. Google Benchmark for the benchmarks.
+    pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-calc-nogui
+              fonts-liberation2 poppler-utils libbenchmark-dev)
+fi
+
+if [ "${1:-}" = "zrzuty" ]; then
+    # The pictures of the manual (scripts/zrzuty-podrecznika.sh).
+    pakiety+=(xvfb xdotool imagemagick)
 fi
 
 brakujace=()

@@ -100,6 +100,35 @@ TEST_F(Komunikaty, BezZnakuGwiazdekTylkoZapisany)
     EXPECT_EQ(serwer.zadania.value("/kalvetmsg/" + nr + ".txt"), 1);
 }
 
+TEST_F(Komunikaty, KodowanieZWindowsIUtf16)
+{
+    // Written on a Polish Windows system: Windows-1250 without a mark, and
+    // Notepad's "Unicode" (UTF-16 with its mark).
+    struct Przypadek {
+        const char* nazwa;
+        QByteArray bajty;
+    };
+    const QString tekst = QStringLiteral("*** Ważna zmiana: łąka, Źródło\r\nwięcej: https://www.merivan.pl\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char*>(tekst.utf16()), tekst.size() * 2);
+    const Przypadek przypadki[] = {
+        {"cp1250", "*** Wa\xbfna zmiana: \xb3\xb9ka, \x8f\x72\xf3\x64\xb3o\r\nwi\xea" "cej: https://www.merivan.pl\r\n"},
+        {"utf16", utf16},
+        {"utf8", "\xEF\xBB\xBF" + tekst.toUtf8()},
+    };
+    for (const auto& p : przypadki) {
+        const QString nr = numerNaDzis(p.nazwa);
+        serwer.pliki["/kalvetmsg/nrkomunikatu.txt"] = lista(nr);
+        serwer.pliki["/kalvetmsg/" + nr + ".txt"] = p.bajty;
+        QFile::remove(plik("komunikaty/komunikat.txt"));
+        pobieranie().Uruchom();
+        ASSERT_EQ(czytaj(plik("komunikaty/komunikat.txt")), p.bajty) << p.nazwa << ": not made pending";
+        const ModelKomunikatu m(plik("komunikaty/komunikat.txt"));
+        EXPECT_EQ(m.tekst().toStdString(), tekst.toStdString()) << p.nazwa;
+        EXPECT_TRUE(m.html().contains("<a href=\"https://www.merivan.pl\">")) << p.nazwa;
+    }
+}
+
 TEST_F(Komunikaty, NowszyOczekujacyZastepujeStarszy)
 {
     const QString stary = numerNaDzis("stary");

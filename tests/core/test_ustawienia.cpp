@@ -4,6 +4,7 @@
 #include "app/PlikIni.h"
 #include "app/Poswiadczenia.h"
 #include "app/Srodowisko.h"
+#include "app/UkladSiatki.h"
 #include "app/Ustawienia.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,16 +102,67 @@ TEST_F(UstawieniaPliku, InnaWielkoscLiterNazwyTenSamPlik)
     EXPECT_FALSE(QFile::exists(katalog.path() + "/Config.ini"));
 }
 
-TEST_F(UstawieniaPliku, NieczytelnyPlikDajeKomunikatINieJestNadpisany)
+TEST_F(UstawieniaPliku, NieczytelnyPlikJedenKomunikatZPowodemINieJestNadpisany)
 {
-    ASSERT_TRUE(QDir().mkpath(katalog.path() + "/Config.ini"));
+    // A folder, a link to nothing and a pipe: none can be read, also as
+    // root. A pipe must not stop the start waiting for a writer.
+    const QString plik = katalog.path() + "/Config.ini";
+    const QString cel = katalog.path() + "/gdzie indziej/Config.ini";
+    struct Przypadek {
+        const char* nazwa;
+        std::function<bool()> utworz;
+        QString powod;
+    };
+    const Przypadek przypadki[] = {
+        {"folder", [&] { return QDir().mkpath(plik); }, "to jest folder"},
+        {"dangling link", [&] { return QDir().mkpath(QFileInfo(cel).path()) && QFile::link(cel, plik); }, "dowiązanie do nieistniejącego pliku " + cel},
+        {"pipe", [&] { return ::mkfifo(QFile::encodeName(plik).constData(), 0600) == 0; }, "to nie jest zwykły plik"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        ASSERT_TRUE(c.utworz());
+        UstawUstawienia(Ustawienia{});  // a new run
+        ui.komunikaty.clear();
+
+        auto czytanie = std::async(std::launch::async, [] { WczytajUstawienia(); });
+        if (czytanie.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Free the reader that waits on the pipe, then fail.
+            QFile pisarz(plik);
+            pisarz.open(QIODevice::WriteOnly);
+            pisarz.close();
+            czytanie.wait();
+            ADD_FAILURE() << "the start waits on the settings file";
+        }
+        EXPECT_EQ(ustawienia().IDFirma, 1);
+        EXPECT_TRUE(ustawienia().WierszPodwojny);
+        // Read again within the run (the main window's layout, the web
+        // host): no second box.
+        WczytajUstawienia();
+        EXPECT_EQ(ui.komunikaty.size(), 1);
+        for (const auto& k : ui.komunikaty) {
+            EXPECT_EQ(k.tytul, " BŁĄD !");
+            EXPECT_EQ(k.tekst.split("\r\n"), QStringList({"Nie można odczytać pliku ustawień " + plik, c.powod,
+                                                           "Przyjęto ustawienia domyślne."}));
+        }
+
+        // Nothing is written over it at the end, the grid layouts included.
+        ustawienia().IDFirma = 5;
+        EXPECT_FALSE(ZapiszUstawienia());
+        EXPECT_FALSE(ZapiszUkladSiatki("SiatkaNot", "0,1,2"));
+        EXPECT_FALSE(QFileInfo::exists(cel));
+        EXPECT_FALSE(QFileInfo(plik).isFile());
+
+        QFileInfo(plik).isDir() ? QDir(plik).removeRecursively() : QFile::remove(plik);
+    }
+
+    // The next run with a good file reads it without a message.
+    zapisz("Config.ini", "[Ustawienia]\nIDFirma=4\n");
+    UstawUstawienia(Ustawienia{});
+    ui.komunikaty.clear();
     WczytajUstawienia();
-    EXPECT_EQ(ustawienia().IDFirma, 1);
-    ASSERT_EQ(ui.komunikaty.size(), 1);
-    EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
-    EXPECT_TRUE(ui.komunikaty[0].tekst.contains("Config.ini"));
-    EXPECT_FALSE(ZapiszUstawienia());
-    EXPECT_TRUE(QFileInfo(katalog.path() + "/Config.ini").isDir());
+    EXPECT_EQ(ustawienia().IDFirma, 4);
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+    EXPECT_TRUE(ZapiszUstawienia());
 }
 
 TEST(PlikIni, UsuniecieSekcjiIKlucze)
