@@ -3,6 +3,7 @@
 #include "app/Komunikaty.h"
 #include "app/Pliki.h"
 #include "app/Uzytkownik.h"
+#include "archive/CelArchiwum.h"
 #include "archive/DziennikUslugi.h"
 #include "archive/OstatnieArchiwum.h"
 #include "data/DM.h"
@@ -97,6 +98,14 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
                                                    kRozszerzenie, ProponowanaNazwa(dzis));
     if (plik.isEmpty())
         return;
+    // Written over the database the archive would destroy it.
+    const QString baza = folderDanych_ + QStringLiteral("/kv.fdb");
+    const QString odmowa = PowodOdmowyCelu(
+        plik, baza, {folderDanych_ + QStringLiteral("/kv.fdb_"), SciezkaRzeczywista(baza) + QLatin1Char('_')});
+    if (!odmowa.isEmpty()) {
+        PokazBlad(QStringLiteral("Archiwum nie może zastąpić pliku bazy danych.\r\n") + odmowa);
+        return;
+    }
 
     const TrasaUslug trasa = TrasaPolaczenia(dm_.IBDatabase1);
     FbSerwis serwis;
