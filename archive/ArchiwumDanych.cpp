@@ -112,6 +112,9 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
     serwis.polacz(trasa.menedzer, dm_.uzytkownik(), dm_.haslo());
     dziennik_.pokaz();
 
+    // Set once the archive file is whole in its place: its date is kept
+    // whatever fails after that.
+    bool kompletne = false;
     std::exception_ptr blad;
     zachowaj(blad, [&] {
         zamknijPolaczenie();
@@ -134,6 +137,7 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
             });
             if (!cel.commit())
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
+            kompletne = true;
             dziennik_.dopisz(QStringLiteral("Zapisano %1 bajtów: %2").arg(QFileInfo(plik).size()).arg(plik));
         } else {
             // Written beside the chosen name and put in its place only when
@@ -157,6 +161,7 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
                                QString::fromStdString(blad.message()));
             }
+            kompletne = true;
         }
     });
 
@@ -168,9 +173,10 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
             okno_.WczytajListeNot();
     });
     dziennik_.ukryj();
+    if (kompletne)
+        ZapiszOstatnieArchiwum(dzis);
     if (blad)
         std::rethrow_exception(blad);
-    ZapiszOstatnieArchiwum(dzis);
 }
 
 int ArchiwumDanych::inneZalaczenia()

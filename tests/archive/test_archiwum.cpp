@@ -171,6 +171,33 @@ TEST_F(Archiwum, NieudaneArchiwumNieNiszczyWczesniejszego)
     EXPECT_FALSE(OstatnieArchiwum().isValid()) << "a failed run is no archive";
 }
 
+TEST_F(Archiwum, DataArchiwumZapisanaGdyZawiodloTylkoPonownePolaczenie)
+{
+    otworzDm(baza.plik());
+    wypelnij(QStringLiteral("w archiwum"));
+    const QString plik = roboczy.path() + "/ArchiwumKalvet.gbk_kv";
+    const QString odlozona = baza.folder() + "/odlozona.fdb";
+    // The database goes away once the archive is written: only the
+    // reconnection fails.
+    ui.przyKomunikacie = [&](const QString& tekst) {
+        if (tekst == "Archiwizacja zakończona !")
+            QFile::rename(baza.plik(), odlozona);
+    };
+    ui.plikiDialogow << plik;
+    Bezpiecznie([&] { archiwum().Archiwizuj(QDate(2026, 3, 5)); });
+    ui.przyKomunikacie = nullptr;
+    ASSERT_EQ(ui.teksty().size(), 2) << ui.teksty().join('\n').toStdString();
+    EXPECT_EQ(ui.komunikaty[1].flagi, kFlagiBlad) << "the failed reconnection is shown";
+    EXPECT_FALSE(dm->IBDatabase1.otwarte());
+    EXPECT_EQ(OstatnieArchiwum(), QDate(2026, 3, 5)) << "the archive is complete";
+
+    ASSERT_TRUE(QFile::rename(odlozona, baza.plik()));
+    dm.reset();
+    const QString nowa = baza.folder() + "/z_archiwum.fdb";
+    ASSERT_TRUE(gbak({"-c", plik, nowa}));
+    EXPECT_TRUE(notyWBazie(nowa).contains("w archiwum"));
+}
+
 TEST_F(Archiwum, ZgodnoscZGbak)
 {
     otworzDm(baza.plik());
