@@ -287,10 +287,9 @@ TEST_F(Archiwum, ZamianaOdrzuconaGdyInneStanowiskoJestPolaczone)
     ui.odpowiedzi << kIdTak;
     ui.plikiDialogow << plik;
     archiwum().Dearchiwizuj();
-    ASSERT_EQ(ui.teksty().size(), 3) << ui.teksty().join('\n').toStdString();
-    EXPECT_EQ(ui.teksty()[1], "Dearchiwizacja zakończona !");
-    EXPECT_TRUE(ui.teksty()[2].contains("inne stanowisko")) << ui.teksty()[2].toStdString();
-    EXPECT_EQ(ui.komunikaty[2].flagi, kFlagiBlad);
+    ASSERT_EQ(ui.teksty().size(), 2) << ui.teksty().join('\n').toStdString();
+    EXPECT_TRUE(ui.teksty()[1].startsWith(kNiepowodzenie + "\r\n")) << ui.teksty()[1].toStdString();
+    EXPECT_TRUE(ui.teksty()[1].contains("inne stanowisko")) << ui.teksty()[1].toStdString();
     EXPECT_TRUE(zdarzenia.isEmpty()) << "the program's connection stayed open";
     EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
 
