@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <iterator>
 #include <vector>
 
@@ -183,6 +184,7 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
     // Errors gbak writes into its output; some end a restore early without
     // an error status (a truncated archive: "Backup incomplete").
     QStringList bledy;
+    std::optional<BladBazy> bladUslugi;
     for (;;) {
         wysylka.assign(std::begin(limit), std::end(limit));
         if (prosba > 0) {
@@ -204,10 +206,22 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
         // What the service does not write stays an end mark, never the
         // last reply's bytes.
         std::fill(bufor.begin(), bufor.end(), static_cast<unsigned char>(isc_info_end));
-        FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
-            serwis_->query(&st, static_cast<unsigned>(wysylka.size()), wysylka.data(), sizeof zadanie, zadanie,
-                           static_cast<unsigned>(bufor.size()), bufor.data());
-        });
+        try {
+            FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+                serwis_->query(&st, static_cast<unsigned>(wysylka.size()), wysylka.data(), sizeof zadanie, zadanie,
+                               static_cast<unsigned>(bufor.size()), bufor.data());
+            });
+        } catch (const BladBazy& b) {
+            // The service's error status comes while it still closes what it
+            // made: polled on until it has ended, so that the file it held
+            // is free when this returns. A second failure means the service
+            // itself is gone.
+            if (bladUslugi)
+                throw *bladUslugi;
+            bladUslugi = b;
+            prosba = 0;
+            continue;
+        }
         const FbOdpowiedzUslugi odp = FbOdpowiedzUslugi::czytaj(bufor.data(), bufor.size());
         prosba = odp.prosbaWejscia;
         for (const QByteArray& l : odp.linie) {
@@ -217,7 +231,7 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
             if (linia)
                 linia(tekst);
         }
-        if (!odp.dane.isEmpty() && wyjscie) {
+        if (!odp.dane.isEmpty() && wyjscie && !bladUslugi) {
             if (wyjscie->write(odp.dane) != odp.dane.size())
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + wyjscie->errorString());
             zapisano += odp.dane.size();
@@ -231,6 +245,8 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
         if (cichych >= kCichychOdpytan)
             throw BladBazy(QStringLiteral("Usługa serwera bazy danych nie odpowiada."));
     }
+    if (bladUslugi)
+        throw *bladUslugi;
     if (!bledy.isEmpty())
         throw BladBazy(bledy.join(QLatin1Char('\n')));
 }

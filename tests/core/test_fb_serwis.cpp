@@ -188,3 +188,44 @@ TEST(FbSerwis, ObcieteArchiwumToBlad)
         EXPECT_THROW(przezSerwer.odtworzZeStrumienia(zrodlo, baza.folder() + "/kv.fdb_2", nullptr), BladBazy);
     }
 }
+
+// A restore that fails is over only when the service has ended: the next
+// one, to the same file, finds it free ("object DATABASE is in use"
+// otherwise, now and then).
+TEST(FbSerwis, PoNieudanymOdtworzeniuPlikJestWolny)
+{
+    BazaTestowa baza;
+    {
+        TDataModule1 dm(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+        const int f = DodajFirme(dm, QStringLiteral("Wolny plik"));
+        DodajNote(dm, f, DodajOdbiorce(dm, f, "K"), 45356, 1, 10000, 0, QStringLiteral("pierwsza"));
+        WykonajSql(dm, "insert into NOTA (IDFIRMA, DATA, NUMER, IDKONTRAHENT, OBCIAZYLISMY, UZNALISMY, TRESC, MIESIAC, "
+                       "ROK) with recursive a(i) as (select 0 from rdb$database union all select i + 1 from a where i "
+                       "< 199) select x.IDFIRMA, 45356, 2 + i, x.IDKONTRAHENT, 1, 0, rpad('x', 200, 'x'), 3, 2024 from "
+                       "a, (select first 1 IDFIRMA, IDKONTRAHENT from NOTA) x");
+    }
+    const QString archiwum = baza.folder() + "/pelne.gbk_kv";
+    const QString zepsute = baza.folder() + "/zepsute.gbk_kv";
+    FbSerwis s;
+    s.polacz(QStringLiteral("service_mgr"), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    s.archiwizuj(baza.plik(), archiwum, nullptr);
+    QFile pelne(archiwum);
+    ASSERT_TRUE(pelne.open(QIODevice::ReadOnly));
+    QByteArray dane = pelne.readAll();
+    // Bytes inverted in the middle of the data: the restore stops with an
+    // error status while the half-made database is still being closed.
+    for (int i = 0; i < 16; ++i)
+        dane[dane.size() / 2 + i] = static_cast<char>(~dane[dane.size() / 2 + i]);
+    QFile z(zepsute);
+    ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    z.write(dane);
+    z.close();
+
+    const QString cel = baza.folder() + "/kv.fdb_";
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_THROW(s.odtworz(zepsute, cel, nullptr), BladBazy);
+        QFile::remove(cel);
+        EXPECT_NO_THROW(s.odtworz(archiwum, cel, nullptr)) << "round " << i;
+        QFile::remove(cel);
+    }
+}
