@@ -1,10 +1,12 @@
 #include "archive/ArchiwumDanych.h"
 
 #include "app/Komunikaty.h"
-#include "app/Pliki.h"
 #include "app/Uzytkownik.h"
+#include "archive/CelArchiwum.h"
 #include "archive/DziennikUslugi.h"
+#include "archive/KontrolaOdtworzenia.h"
 #include "archive/OstatnieArchiwum.h"
+#include "archive/ZamianaBazy.h"
 #include "data/DM.h"
 #include "data/FbBlad.h"
 #include "data/FbSerwis.h"
@@ -17,39 +19,12 @@
 #include <exception>
 #include <filesystem>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 const QString ArchiwumDanych::kFiltr = QStringLiteral("Plik archiwum|*.gbk_kv");
 const QString ArchiwumDanych::kRozszerzenie = QStringLiteral("gbk_kv");
 
 namespace {
 
-// The database file as the server and the other workstations could open
-// it: the copy that replaces it takes over its mode and group where the
-// system allows.
-struct PrawaPliku {
-    QFileDevice::Permissions tryb;
-    long grupa = -1;
-
-    static PrawaPliku odczytaj(const QString& plik)
-    {
-        PrawaPliku p{QFile::permissions(plik)};
-        struct stat st {};
-        if (::stat(QFile::encodeName(plik).constData(), &st) == 0)
-            p.grupa = static_cast<long>(st.st_gid);
-        return p;
-    }
-    void przywroc(const QString& plik) const
-    {
-        if (tryb)
-            QFile::setPermissions(plik, tryb);
-        if (grupa >= 0 && ::chown(QFile::encodeName(plik).constData(), static_cast<uid_t>(-1),
-                                  static_cast<gid_t>(grupa)) != 0) {
-            // Not in that group: the file keeps the user's own.
-        }
-    }
-};
+const QString kNiepowodzenie = QStringLiteral("Dearchiwizacja zakończona niepowodzeniem!");
 
 // The first error of a protected section is kept, the "always" steps run,
 // and it is raised again at the end.
@@ -97,12 +72,23 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
                                                    kRozszerzenie, ProponowanaNazwa(dzis));
     if (plik.isEmpty())
         return;
+    // Written over the database the archive would destroy it.
+    const QString baza = folderDanych_ + QStringLiteral("/kv.fdb");
+    const QString odmowa = PowodOdmowyCelu(
+        plik, baza, {folderDanych_ + QStringLiteral("/kv.fdb_"), SciezkaRzeczywista(baza) + QLatin1Char('_')});
+    if (!odmowa.isEmpty()) {
+        PokazBlad(QStringLiteral("Archiwum nie może zastąpić pliku bazy danych.\r\n") + odmowa);
+        return;
+    }
 
     const TrasaUslug trasa = TrasaPolaczenia(dm_.IBDatabase1);
     FbSerwis serwis;
     serwis.polacz(trasa.menedzer, dm_.uzytkownik(), dm_.haslo());
     dziennik_.pokaz();
 
+    // Set once the archive file is whole in its place: its date is kept
+    // whatever fails after that.
+    bool kompletne = false;
     std::exception_ptr blad;
     zachowaj(blad, [&] {
         zamknijPolaczenie();
@@ -125,6 +111,7 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
             });
             if (!cel.commit())
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
+            kompletne = true;
             dziennik_.dopisz(QStringLiteral("Zapisano %1 bajtów: %2").arg(QFileInfo(plik).size()).arg(plik));
         } else {
             // Written beside the chosen name and put in its place only when
@@ -148,6 +135,7 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
                                QString::fromStdString(blad.message()));
             }
+            kompletne = true;
         }
     });
 
@@ -159,9 +147,10 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
             okno_.WczytajListeNot();
     });
     dziennik_.ukryj();
+    if (kompletne)
+        ZapiszOstatnieArchiwum(dzis);
     if (blad)
         std::rethrow_exception(blad);
-    ZapiszOstatnieArchiwum(dzis);
 }
 
 int ArchiwumDanych::inneZalaczenia()
@@ -187,10 +176,13 @@ void ArchiwumDanych::Dearchiwizuj()
     if (plik.isEmpty())
         return;
 
-    const QString baza = folderDanych_ + QStringLiteral("/kv.fdb");
-    const QString tymczasowa = folderDanych_ + QStringLiteral("/kv.fdb_");
+    // The file the database's name leads to: a link stays, its target is
+    // replaced, and the restored file is made beside that target so that a
+    // rename can put it in place.
+    const QString baza = SciezkaRzeczywista(folderDanych_ + QStringLiteral("/kv.fdb"));
+    const QString tymczasowa = baza + QLatin1Char('_');
     // A file left by an earlier failed restore must never be installed.
-    if (QFileInfo::exists(tymczasowa) && !QFile::remove(tymczasowa))
+    if ((QFileInfo::exists(tymczasowa) || QFileInfo(tymczasowa).isSymLink()) && !QFile::remove(tymczasowa))
         throw BladBazy(QStringLiteral("Nie można usunąć pliku ") + tymczasowa);
 
     const TrasaUslug trasa = TrasaPolaczenia(dm_.IBDatabase1);
@@ -200,55 +192,56 @@ void ArchiwumDanych::Dearchiwizuj()
 
     std::exception_ptr blad;
     zachowaj(blad, [&] {
-        auto linia = [this](const QString& l) { dziennik_.dopisz(l); };
-        if (trasa.przezSerwer) {
-            // The server may not read the user's files: the archive goes
-            // to it through the service connection.
-            QFile zrodlo(plik);
-            if (!zrodlo.open(QIODevice::ReadOnly))
-                throw BladBazy(QStringLiteral("Nie można otworzyć pliku archiwum: ") + zrodlo.errorString());
-            serwis.odtworzZeStrumienia(zrodlo, tymczasowa, linia);
-        } else {
-            serwis.odtworz(plik, tymczasowa, linia);
-        }
-        PokazInformacje(QStringLiteral("Dearchiwizacja zakończona !"));
+        // The archive goes to the service through the service connection on
+        // both routes: a server may not read the user's files, and so the
+        // end of a truncated archive is the service's own error.
+        serwis.odtworz(plik, tymczasowa, [this](const QString& l) { dziennik_.dopisz(l); });
     });
-
     zachowaj(blad, [&] { serwis.rozlacz(); });
+    // Only a restore that ended without an error and left a whole database
+    // of this program may replace the current one.
+    const QString odrzucenie =
+        blad ? QString() : PowodOdrzuceniaOdtworzonej(trasa.nazwaPliku(tymczasowa), dm_.uzytkownik(), dm_.haslo());
     dziennik_.ukryj();
-    if (!QFileInfo::exists(tymczasowa))
-        PokazInformacje(QStringLiteral("Dearchiwizacja zakończona niepowodzeniem!"));
-    if (blad) {
-        // Whatever the failed run left must not be installed later.
+    if (blad || !odrzucenie.isEmpty()) {
         QFile::remove(tymczasowa);
-        std::rethrow_exception(blad);
-    }
-    if (!QFileInfo::exists(tymczasowa))
+        // The service's own error follows through the general error display.
+        PokazInformacje(blad ? kNiepowodzenie : kNiepowodzenie + QStringLiteral("\r\n") + odrzucenie.simplified());
+        if (blad)
+            std::rethrow_exception(blad);
         return;
+    }
 
-    // Replacing the file under another workstation's attachment would
-    // corrupt the database: the current one stays.
+    // Replacing the file under another workstation's attachment would cut it
+    // off from its data: the current one stays.
     const int inne = inneZalaczenia();
     if (inne > 0) {
         QFile::remove(tymczasowa);
-        PokazBlad(QStringLiteral("Baza danych nie została zastąpiona archiwum: używa jej inne stanowisko "
-                                 "(połączeń: %1).\r\nAktualne dane pozostały bez zmian. Proszę zamknąć program "
-                                 "na pozostałych stanowiskach i powtórzyć dearchiwizację.")
-                      .arg(inne));
+        PokazInformacje(kNiepowodzenie +
+                        QStringLiteral("\r\nBaza danych nie została zastąpiona archiwum: używa jej inne stanowisko "
+                                       "(połączeń: %1). Aktualne dane pozostały bez zmian. Proszę zamknąć program "
+                                       "na pozostałych stanowiskach i powtórzyć dearchiwizację.")
+                            .arg(inne));
         return;
     }
 
     zamknijPolaczenie();
-    const PrawaPliku prawa = PrawaPliku::odczytaj(baza);
-    if (KopiujPlik(tymczasowa, baza))
-        prawa.przywroc(baza);
+    QString bladZamiany;
+    try {
+        ZamianaBazy(trasa, dm_.uzytkownik(), dm_.haslo()).zamien(tymczasowa, baza);
+    } catch (const BladBazy& b) {
+        bladZamiany = b.tekst();
+    }
+    QFile::remove(tymczasowa);
     std::exception_ptr bladOtwarcia;
     zachowaj(bladOtwarcia, [&] { otworzPolaczenie(); });
     zachowaj(bladOtwarcia, [&] {
         if (okno_.WczytajListeNot)
             okno_.WczytajListeNot();
     });
-    QFile::remove(tymczasowa);
+    // Success is said only once the restored data is in place.
+    PokazInformacje(bladZamiany.isEmpty() ? QStringLiteral("Dearchiwizacja zakończona !")
+                                          : kNiepowodzenie + QStringLiteral("\r\n") + bladZamiany.simplified());
     if (bladOtwarcia)
         std::rethrow_exception(bladOtwarcia);
 }

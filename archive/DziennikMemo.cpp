@@ -1,6 +1,8 @@
 #include "archive/DziennikMemo.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -14,8 +16,34 @@ void odswiez(QPlainTextEdit* memo)
 }
 }  // namespace
 
+DziennikMemo::DziennikMemo(QPlainTextEdit* memo) : memo_(memo)
+{
+    if (QWidget* okno = memo_->parentWidget())
+        okno->installEventFilter(this);
+}
+
+void DziennikMemo::dopasuj()
+{
+    QWidget* okno = memo_->parentWidget();
+    if (!okno)
+        return;
+    int gora = 0;
+    if (auto* glowne = qobject_cast<QMainWindow*>(okno); glowne && glowne->menuWidget() &&
+                                                         glowne->menuWidget()->isVisible())
+        gora = glowne->menuWidget()->geometry().bottom() + 1;
+    memo_->setGeometry(0, gora, okno->width(), okno->height() - gora);
+}
+
+bool DziennikMemo::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (zdarzenie->type() == QEvent::Resize && memo_->isVisible())
+        dopasuj();
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
 void DziennikMemo::pokaz()
 {
+    dopasuj();
     memo_->show();
     memo_->raise();
     odswiez(memo_);

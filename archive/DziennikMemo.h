@@ -2,17 +2,26 @@
 
 #include "archive/DziennikUslugi.h"
 
+#include <QObject>
+
 class QPlainTextEdit;
 
-// The log view bound to the main window's Memo1: it stands in front of the
-// list while a service runs and repaints with every line.
-class DziennikMemo : public DziennikUslugi {
+// The log view bound to the main window's Memo1, a child of the window
+// itself: while a service runs it covers the window's whole client area
+// (all below the menu bar: the list, the buttons, the status bar), follows
+// the window's size, and repaints with every line.
+class DziennikMemo : public QObject, public DziennikUslugi {
 public:
-    explicit DziennikMemo(QPlainTextEdit* memo) : memo_(memo) {}
+    explicit DziennikMemo(QPlainTextEdit* memo);
     void pokaz() override;
     void dopisz(const QString& linia) override;
     void ukryj() override;
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
+    void dopasuj();
+
     QPlainTextEdit* memo_;
 };

@@ -29,6 +29,14 @@ TrasaUslug TrasaDlaBazy(const QString& nazwaBazy, const QString& protokol)
     return t;
 }
 
+QString TrasaUslug::nazwaPliku(const QString& sciezka) const
+{
+    if (!przezSerwer)
+        return sciezka;
+    // "host:service_mgr" without the service's name.
+    return menedzer.left(menedzer.lastIndexOf(QLatin1Char(':')) + 1) + sciezka;
+}
+
 TrasaUslug TrasaPolaczenia(FbPolaczenie& polaczenie)
 {
     FbTransakcja tr(polaczenie);

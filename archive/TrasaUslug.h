@@ -12,6 +12,10 @@ struct TrasaUslug {
     QString menedzer;   // "service_mgr" or "host:service_mgr"
     QString baza;       // the database as the service manager names it
     bool przezSerwer = false;
+
+    // Another file on the same machine as a connection on this route
+    // names it: "host:" before the path when a server serves it.
+    QString nazwaPliku(const QString& sciezka) const;
 };
 
 // Asks the open connection which protocol carries it.

@@ -1,12 +1,16 @@
 #include "data/FbSerwis.h"
 
 #include "data/FbKlient.h"
+#include "data/FbOdpowiedzUslugi.h"
 
 #include <ibase.h>
 
+#include <QFile>
 #include <QIODevice>
+#include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <iterator>
 #include <vector>
 
@@ -59,10 +63,15 @@ void FbSerwis::rozlacz()
     }
 }
 
-void FbSerwis::archiwizuj(const QString& baza, const QString& plikArchiwum, const Linia& linia)
+void FbSerwis::wymagajPolaczenia() const
 {
     if (!serwis_)
         throw BladBazy(QStringLiteral("Brak połączenia z menedżerem usług."));
+}
+
+void FbSerwis::archiwizuj(const QString& baza, const QString& plikArchiwum, const Linia& linia)
+{
+    wymagajPolaczenia();
     const QByteArray db = baza.toUtf8();
     const QByteArray plik = plikArchiwum.toUtf8();
     FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
@@ -74,69 +83,57 @@ void FbSerwis::archiwizuj(const QString& baza, const QString& plikArchiwum, cons
         spb.b->insertInt(&st, isc_spb_options, isc_spb_bkp_ignore_limbo);
         serwis_->start(&st, spb.b->getBufferLength(&st), spb.b->getBuffer(&st));
     });
-    czytajWyjscie(linia);
+    wymiana(nullptr, nullptr, linia);
 }
 
 void FbSerwis::odtworz(const QString& plikArchiwum, const QString& baza, const Linia& linia)
 {
-    if (!serwis_)
-        throw BladBazy(QStringLiteral("Brak połączenia z menedżerem usług."));
-    const QByteArray db = baza.toUtf8();
-    const QByteArray plik = plikArchiwum.toUtf8();
-    FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
-        Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0)};
-        spb.b->insertTag(&st, isc_action_svc_restore);
-        spb.b->insertString(&st, isc_spb_bkp_file, plik.constData());
-        spb.b->insertString(&st, isc_spb_dbname, db.constData());
-        spb.b->insertTag(&st, isc_spb_verbose);
-        spb.b->insertInt(&st, isc_spb_options, isc_spb_res_replace | isc_spb_res_use_all_space);
-        serwis_->start(&st, spb.b->getBufferLength(&st), spb.b->getBuffer(&st));
-    });
-    czytajWyjscie(linia);
+    // The archive goes to the service as its input, read by this process:
+    // a server needs no access to the user's file, and at the end of a
+    // truncated archive the restore fails with an error status. Given the
+    // file's name, the embedded engine's restore would ask this process's
+    // own terminal for the next volume instead, and end with no error.
+    QFile zrodlo(plikArchiwum);
+    if (!zrodlo.open(QIODevice::ReadOnly))
+        throw BladBazy(QStringLiteral("Nie można otworzyć pliku archiwum: ") + zrodlo.errorString());
+    odtworzZeStrumienia(zrodlo, baza, linia);
 }
 
-void FbSerwis::czytajWyjscie(const Linia& linia)
+void FbSerwis::wylaczBaze(const QString& baza)
 {
-    const unsigned char zadanie[] = {isc_info_svc_line};
-    // The length travels as 16 bits: a larger buffer reads as truncated.
-    std::vector<unsigned char> bufor(32000);
-    for (;;) {
-        FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
-            serwis_->query(&st, 0, nullptr, sizeof zadanie, zadanie, static_cast<unsigned>(bufor.size()),
-                           bufor.data());
-        });
-        const unsigned char* p = bufor.data();
-        const unsigned char* koniec = bufor.data() + bufor.size();
-        bool pusta = true;
-        while (p < koniec && *p != isc_info_end) {
-            const unsigned char znacznik = *p++;
-            if (znacznik == isc_info_svc_line) {
-                if (p + 2 > koniec)
-                    break;
-                const auto dl = static_cast<unsigned>(isc_portable_integer(p, 2));
-                p += 2;
-                if (dl > 0) {
-                    pusta = false;
-                    if (linia)
-                        linia(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<int>(dl)));
-                }
-                p += dl;
-            } else if (znacznik == isc_info_data_not_ready) {
-                pusta = false;
-            } else {
-                break;
-            }
-        }
-        // An empty line says the service has ended its output.
-        if (pusta)
-            return;
-    }
+    wymagajPolaczenia();
+    const QByteArray db = baza.toUtf8();
+    const unsigned char tryb = isc_spb_prp_sm_full;
+    FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0)};
+        spb.b->insertTag(&st, isc_action_svc_properties);
+        spb.b->insertString(&st, isc_spb_dbname, db.constData());
+        spb.b->insertBytes(&st, isc_spb_prp_shutdown_mode, &tryb, 1);
+        // No waiting: with another attachment there the shutdown fails.
+        spb.b->insertInt(&st, isc_spb_prp_attachments_shutdown, 0);
+        serwis_->start(&st, spb.b->getBufferLength(&st), spb.b->getBuffer(&st));
+    });
+    wymiana(nullptr, nullptr, nullptr);
+}
+
+void FbSerwis::wlaczBaze(const QString& baza)
+{
+    wymagajPolaczenia();
+    const QByteArray db = baza.toUtf8();
+    const unsigned char tryb = isc_spb_prp_sm_normal;
+    FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+        Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0)};
+        spb.b->insertTag(&st, isc_action_svc_properties);
+        spb.b->insertString(&st, isc_spb_dbname, db.constData());
+        spb.b->insertBytes(&st, isc_spb_prp_online_mode, &tryb, 1);
+        serwis_->start(&st, spb.b->getBufferLength(&st), spb.b->getBuffer(&st));
+    });
+    wymiana(nullptr, nullptr, nullptr);
 }
 
 void FbSerwis::archiwizujDoStrumienia(const QString& baza, QIODevice& cel, const std::function<void(qint64)>& postep)
 {
-    if (!serwis_)
-        throw BladBazy(QStringLiteral("Brak połączenia z menedżerem usług."));
+    wymagajPolaczenia();
     const QByteArray db = baza.toUtf8();
     FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
         Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0)};
@@ -151,8 +148,7 @@ void FbSerwis::archiwizujDoStrumienia(const QString& baza, QIODevice& cel, const
 
 void FbSerwis::odtworzZeStrumienia(QIODevice& zrodlo, const QString& baza, const Linia& linia)
 {
-    if (!serwis_)
-        throw BladBazy(QStringLiteral("Brak połączenia z menedżerem usług."));
+    wymagajPolaczenia();
     const QByteArray db = baza.toUtf8();
     FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
         Bufor spb{FbKlient::util()->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0)};
@@ -170,8 +166,11 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
                        const std::function<void(qint64)>& postep)
 {
     qint64 zapisano = 0;
-    const unsigned char zadanie[] = {static_cast<unsigned char>(wyjscie ? isc_info_svc_to_eof : isc_info_svc_line),
-                                     isc_info_svc_stdin};
+    // The small items first: a reply the output fills still holds them.
+    // Whether the service still runs is asked before its output is read, so
+    // "ended" with nothing read means nothing more will come.
+    const unsigned char zadanie[] = {isc_info_svc_running, isc_info_svc_stdin,
+                                     static_cast<unsigned char>(wyjscie ? isc_info_svc_to_eof : isc_info_svc_line)};
     // One second of waiting per poll: a job that produces nothing for a
     // while answers "timeout" and is polled again.
     const unsigned char limit[] = {isc_info_svc_timeout, 4, 0, 1, 0, 0, 0};
@@ -182,78 +181,72 @@ void FbSerwis::wymiana(QIODevice* wejscie, QIODevice* wyjscie, const Linia& lini
     // taken as gone: the run ends with an error instead of waiting forever.
     constexpr int kCichychOdpytan = 600;
     int cichych = 0;
+    // Errors gbak writes into its output; some end a restore early without
+    // an error status (a truncated archive: "Backup incomplete").
+    QStringList bledy;
+    std::optional<BladBazy> bladUslugi;
     for (;;) {
         wysylka.assign(std::begin(limit), std::end(limit));
-        if (prosba > 0 && wejscie) {
+        if (prosba > 0) {
             // The service takes no more than it asked for, and a length
-            // travels as 16 bits.
-            const qint64 ile = std::min<qint64>(prosba, 32000);
-            QByteArray dane = wejscie->read(ile);
-            if (dane.isNull() && !wejscie->atEnd())
-                throw BladBazy(QStringLiteral("Nie można czytać pliku archiwum: ") + wejscie->errorString());
-            // An empty block tells the service the file has ended.
+            // travels as 16 bits. An empty block tells it the file has
+            // ended, also when there is no file to give.
+            QByteArray dane;
+            if (wejscie) {
+                dane = wejscie->read(std::min<qint64>(prosba, 32000));
+                if (dane.isNull() && !wejscie->atEnd())
+                    throw BladBazy(QStringLiteral("Nie można czytać pliku archiwum: ") + wejscie->errorString());
+            }
             wysylka.push_back(isc_info_svc_line);
             wysylka.push_back(static_cast<unsigned char>(dane.size() & 0xFF));
             wysylka.push_back(static_cast<unsigned char>((dane.size() >> 8) & 0xFF));
             wysylka.insert(wysylka.end(), dane.begin(), dane.end());
         }
         wysylka.push_back(isc_info_end);
-        FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
-            serwis_->query(&st, static_cast<unsigned>(wysylka.size()), wysylka.data(), sizeof zadanie, zadanie,
-                           static_cast<unsigned>(bufor.size()), bufor.data());
-        });
-        prosba = 0;
-        bool dalej = false;
-        bool cisza = true;
-        const unsigned char* p = bufor.data();
-        const unsigned char* koniec = bufor.data() + bufor.size();
-        while (p < koniec && *p != isc_info_end) {
-            const unsigned char znacznik = *p++;
-            if (znacznik == isc_info_svc_line || znacznik == isc_info_svc_to_eof) {
-                if (p + 2 > koniec)
-                    break;
-                const auto dl = static_cast<unsigned>(isc_portable_integer(p, 2));
-                p += 2;
-                if (p + dl > koniec)
-                    break;
-                if (dl > 0) {
-                    dalej = true;
-                    cisza = false;
-                    if (znacznik == isc_info_svc_to_eof && wyjscie) {
-                        if (wyjscie->write(reinterpret_cast<const char*>(p), dl) != static_cast<qint64>(dl))
-                            throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
-                                           wyjscie->errorString());
-                        zapisano += dl;
-                        if (postep)
-                            postep(zapisano);
-                    } else if (linia) {
-                        linia(QString::fromUtf8(reinterpret_cast<const char*>(p), static_cast<int>(dl)));
-                    }
-                }
-                p += dl;
-            } else if (znacznik == isc_info_svc_stdin) {
-                if (p + 4 > koniec)
-                    break;
-                prosba = static_cast<unsigned>(isc_portable_integer(p, 4));
-                p += 4;
-                if (prosba > 0) {
-                    dalej = true;
-                    cisza = false;
-                }
-            } else if (znacznik == isc_info_truncated || znacznik == isc_info_data_not_ready ||
-                       znacznik == isc_info_svc_timeout) {
-                dalej = true;
-                if (znacznik == isc_info_truncated)
-                    break;
-            } else {
-                break;
-            }
+        // What the service does not write stays an end mark, never the
+        // last reply's bytes.
+        std::fill(bufor.begin(), bufor.end(), static_cast<unsigned char>(isc_info_end));
+        try {
+            FbKlient::wywolaj([&](ThrowStatusWrapper& st) {
+                serwis_->query(&st, static_cast<unsigned>(wysylka.size()), wysylka.data(), sizeof zadanie, zadanie,
+                               static_cast<unsigned>(bufor.size()), bufor.data());
+            });
+        } catch (const BladBazy& b) {
+            // The service's error status comes while it still closes what it
+            // made: polled on until it has ended, so that the file it held
+            // is free when this returns. A second failure means the service
+            // itself is gone.
+            if (bladUslugi)
+                throw *bladUslugi;
+            bladUslugi = b;
+            prosba = 0;
+            continue;
         }
-        // Nothing came and nothing was asked for: the service has ended.
-        if (!dalej)
-            return;
+        const FbOdpowiedzUslugi odp = FbOdpowiedzUslugi::czytaj(bufor.data(), bufor.size());
+        prosba = odp.prosbaWejscia;
+        for (const QByteArray& l : odp.linie) {
+            const QString tekst = QString::fromUtf8(l);
+            if (tekst.startsWith(QLatin1String("ERROR:")) || tekst.startsWith(QLatin1String("gbak: ERROR:")))
+                bledy << tekst.trimmed();
+            if (linia)
+                linia(tekst);
+        }
+        if (!odp.dane.isEmpty() && wyjscie && !bladUslugi) {
+            if (wyjscie->write(odp.dane) != odp.dane.size())
+                throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + wyjscie->errorString());
+            zapisano += odp.dane.size();
+            if (postep)
+                postep(zapisano);
+        }
+        if (odp.pusta() && odp.dziala != 1)
+            break;
+        const bool cisza = odp.linie.isEmpty() && odp.dane.isEmpty() && odp.prosbaWejscia == 0;
         cichych = cisza ? cichych + 1 : 0;
         if (cichych >= kCichychOdpytan)
             throw BladBazy(QStringLiteral("Usługa serwera bazy danych nie odpowiada."));
     }
+    if (bladUslugi)
+        throw *bladUslugi;
+    if (!bledy.isEmpty())
+        throw BladBazy(bledy.join(QLatin1Char('\n')));
 }

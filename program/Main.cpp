@@ -158,7 +158,8 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     ukladWyboru->addWidget(bbtnZmianaFirmy, 0, Qt::AlignHCenter);
     ukladWyboru->addStretch(3);
 
-    Memo1_ = new QPlainTextEdit;
+    // Over the whole client area while a service runs (DziennikMemo).
+    Memo1_ = new QPlainTextEdit(this);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setAccessibleName(QStringLiteral("Dziennik archiwizacji"));
     Memo1_->setReadOnly(true);
@@ -169,7 +170,6 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     siatkaUklad->setContentsMargins(0, 0, 0, 0);
     siatkaUklad->addWidget(dbgNota_, 0, 0);
     siatkaUklad->addWidget(pnlWyborFirmy_, 0, 0);
-    siatkaUklad->addWidget(Memo1_, 0, 0);
     auto* uklad = new QVBoxLayout(srodek);
     uklad->setContentsMargins(4, 4, 4, 4);
     uklad->addLayout(siatkaUklad, 1);

@@ -1,127 +1,13 @@
-#include "BazaTestowa.h"
-#include "FalszywyUzytkownik.h"
+#include "ArchiwumTestowe.h"
 
-#include "app/Komunikaty.h"
-#include "app/Srodowisko.h"
-#include "archive/ArchiwumDanych.h"
-#include "archive/DziennikUslugi.h"
 #include "archive/OstatnieArchiwum.h"
 #include "archive/TrasaUslug.h"
-#include "data/DM.h"
 #include "data/FbBlad.h"
-#include "data/FbPolaczenie.h"
-
-#include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
-
-namespace {
-
-class ZapisDziennika : public DziennikUslugi {
-public:
-    void pokaz() override { zdarzenia << "pokaz"; }
-    void dopisz(const QString& linia) override
-    {
-        linie << linia;
-        if (zdarzenia.isEmpty() || zdarzenia.last() != "linia")
-            zdarzenia << "linia";
-    }
-    void ukryj() override { zdarzenia << "ukryj"; }
-    QStringList linie;
-    QStringList zdarzenia;
-    std::function<void()> archiwumPo;  // runs once the connection is closed
-};
-
-// isql-fb with list output: "COLUMN value" lines.
-QString isql(const QString& baza, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral(KALVET_ISQL), {"-q", "-ch", "UTF8", "-user", BazaTestowa::uzytkownik(), "-password",
-                                          BazaTestowa::haslo(), baza});
-    p.waitForStarted();
-    p.write(("set list on;\n" + sql + "\n").toUtf8());
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
-}
-
-QString notyWBazie(const QString& baza)
-{
-    return isql(baza, "select count(*) as ILE, list(trim(TRESC), '|') as TRESCI from (select TRESC from NOTA order by "
-                      "IDNOTA);");
-}
-
-bool gbak(const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(QStringLiteral("gbak"), QStringList{"-user", BazaTestowa::uzytkownik(), "-password", BazaTestowa::haslo()} +
-                                        argumenty);
-    p.waitForFinished(120000);
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-class Archiwum : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Srodowisko s;
-        s.folderRoboczy = roboczy.path();
-        s.folderDanych = baza.folder();
-        s.lokalizacjaBazy = baza.folder();
-        UstawSrodowisko(s);
-    }
-    void otworzDm(const QString& nazwa)
-    {
-        dm = std::make_unique<TDataModule1>(nazwa, BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-    }
-    void wypelnij(const QString& tresc)
-    {
-        const int f = DodajFirme(*dm, QStringLiteral("Archiwalna Łódź"));
-        DodajNote(*dm, f, DodajOdbiorce(*dm, f, "Odbiorca"), 45356, 7, 12345000, 0, tresc);
-    }
-    void dodajNote(const QString& tresc)
-    {
-        FbZapytanie q(dm->IBTransaction1, "select first 1 IDFIRMA, IDKONTRAHENT from NOTA");
-        q.otworz();
-        ASSERT_TRUE(q.nastepny());
-        const int f = static_cast<int>(q.calkowita(0));
-        const int k = static_cast<int>(q.calkowita(1));
-        q.zamknij();
-        DodajNote(*dm, f, k, 45357, 8, 10000, 0, tresc);
-    }
-    ArchiwumDanych archiwum()
-    {
-        ArchiwumDanych::Okno okno;
-        okno.przedZamknieciem = [this] {
-            zdarzenia << "wyrejestruj";
-            if (archiwumPo)
-                archiwumPo();
-        };
-        okno.poOtwarciu = [this] { zdarzenia << (dm->IBDatabase1.otwarte() ? "zarejestruj" : "bez polaczenia"); };
-        okno.WczytajListeNot = [this] { zdarzenia << "WczytajListeNot"; };
-        return ArchiwumDanych(*dm, baza.folder(), dziennik, okno);
-    }
-    QString tymczasowa() const { return baza.folder() + "/kv.fdb_"; }
-
-    QTemporaryDir roboczy;
-    BazaTestowa baza;
-    std::unique_ptr<TDataModule1> dm;
-    FalszywyUzytkownik ui;
-    ZapisDziennika dziennik;
-    QStringList zdarzenia;
-    std::function<void()> archiwumPo;  // runs once the connection is closed
-};
-
-const QString kPytanie = QStringLiteral("Uwaga: aktualne dane zostaną usunięte. Czy wykonać dearchiwizację ?");
-
-}  // namespace
 
 TEST(TrasaUslug, TaSamaDrogaCoPolaczenie)
 {
@@ -285,6 +171,33 @@ TEST_F(Archiwum, NieudaneArchiwumNieNiszczyWczesniejszego)
     EXPECT_FALSE(OstatnieArchiwum().isValid()) << "a failed run is no archive";
 }
 
+TEST_F(Archiwum, DataArchiwumZapisanaGdyZawiodloTylkoPonownePolaczenie)
+{
+    otworzDm(baza.plik());
+    wypelnij(QStringLiteral("w archiwum"));
+    const QString plik = roboczy.path() + "/ArchiwumKalvet.gbk_kv";
+    const QString odlozona = baza.folder() + "/odlozona.fdb";
+    // The database goes away once the archive is written: only the
+    // reconnection fails.
+    ui.przyKomunikacie = [&](const QString& tekst) {
+        if (tekst == "Archiwizacja zakończona !")
+            QFile::rename(baza.plik(), odlozona);
+    };
+    ui.plikiDialogow << plik;
+    Bezpiecznie([&] { archiwum().Archiwizuj(QDate(2026, 3, 5)); });
+    ui.przyKomunikacie = nullptr;
+    ASSERT_EQ(ui.teksty().size(), 2) << ui.teksty().join('\n').toStdString();
+    EXPECT_EQ(ui.komunikaty[1].flagi, kFlagiBlad) << "the failed reconnection is shown";
+    EXPECT_FALSE(dm->IBDatabase1.otwarte());
+    EXPECT_EQ(OstatnieArchiwum(), QDate(2026, 3, 5)) << "the archive is complete";
+
+    ASSERT_TRUE(QFile::rename(odlozona, baza.plik()));
+    dm.reset();
+    const QString nowa = baza.folder() + "/z_archiwum.fdb";
+    ASSERT_TRUE(gbak({"-c", plik, nowa}));
+    EXPECT_TRUE(notyWBazie(nowa).contains("w archiwum"));
+}
+
 TEST_F(Archiwum, ZgodnoscZGbak)
 {
     otworzDm(baza.plik());
@@ -374,10 +287,9 @@ TEST_F(Archiwum, ZamianaOdrzuconaGdyInneStanowiskoJestPolaczone)
     ui.odpowiedzi << kIdTak;
     ui.plikiDialogow << plik;
     archiwum().Dearchiwizuj();
-    ASSERT_EQ(ui.teksty().size(), 3) << ui.teksty().join('\n').toStdString();
-    EXPECT_EQ(ui.teksty()[1], "Dearchiwizacja zakończona !");
-    EXPECT_TRUE(ui.teksty()[2].contains("inne stanowisko")) << ui.teksty()[2].toStdString();
-    EXPECT_EQ(ui.komunikaty[2].flagi, kFlagiBlad);
+    ASSERT_EQ(ui.teksty().size(), 2) << ui.teksty().join('\n').toStdString();
+    EXPECT_TRUE(ui.teksty()[1].startsWith(kNiepowodzenie + "\r\n")) << ui.teksty()[1].toStdString();
+    EXPECT_TRUE(ui.teksty()[1].contains("inne stanowisko")) << ui.teksty()[1].toStdString();
     EXPECT_TRUE(zdarzenia.isEmpty()) << "the program's connection stayed open";
     EXPECT_FALSE(QFileInfo::exists(tymczasowa()));
 

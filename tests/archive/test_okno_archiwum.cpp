@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -78,4 +82,71 @@ TEST(OknoArchiwum, DziennikWidocznyWTrakcieIZdarzeniaOdnowione)
     EXPECT_TRUE(sieciowe.mnuPodrecznik->isVisible());
     sieciowe.mnuPodrecznik->trigger();
     EXPECT_EQ(ui.otwarteDokumenty.size(), 1);
+}
+
+// While a service runs, the log covers the window below its menu bar: the
+// list, the buttons and the status bar alike.
+TEST(OknoArchiwum, DziennikZakrywaCalyObszarOkna)
+{
+    QTemporaryDir roboczy;
+    BazaTestowa baza;
+    Srodowisko s;
+    s.folderRoboczy = roboczy.path();
+    s.folderDanych = baza.folder();
+    s.lokalizacjaBazy = baza.folder();
+    UstawSrodowisko(s);
+    UstawUstawienia(Ustawienia{});
+    SqlListyNot() = BazowySqlListyNot();
+    FalszywyUzytkownik ui;
+    TDataModule1 dm(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    const int f = DodajFirme(dm, "Firma archiwalna");
+    DodajNote(dm, f, DodajOdbiorce(dm, f, "Odbiorca"), 45356, 1, 10000, 0, "Pozycja do archiwum");
+    ustawienia().IDFirma = f;
+
+    TfrmMain okno(dm);
+    okno.resize(900, 600);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    auto* memo = okno.findChild<QPlainTextEdit*>("Memo1");
+    ASSERT_TRUE(memo);
+    auto* przycisk = okno.findChild<QWidget*>("bbtnDodaj");
+    ASSERT_TRUE(przycisk);
+
+    // What lies on top at the middle of each part of the window.
+    auto naWierzchu = [&](QWidget* czesc) {
+        QWidget* w = okno.childAt(czesc->mapTo(&okno, czesc->rect().center()));
+        return w == memo || memo->isAncestorOf(w);
+    };
+    QStringList zakryte;
+    bool menuWidoczne = true;
+    int linie = 0;
+    QObject::connect(memo, &QPlainTextEdit::textChanged, [&] {
+        if (++linie != 3)
+            return;
+        const QRect obszar(memo->mapTo(&okno, QPoint(0, 0)), memo->size());
+        const QRect podMenu(0, okno.menuBar()->geometry().bottom() + 1, okno.width(),
+                            okno.height() - okno.menuBar()->geometry().bottom() - 1);
+        if (obszar == podMenu)
+            zakryte << "client area";
+        const QList<QPair<QString, QWidget*>> czesci{
+            {"list", okno.siatka()}, {"buttons", przycisk}, {"status bar", okno.statusBar()}};
+        for (const auto& [nazwa, czesc] : czesci)
+            if (naWierzchu(czesc))
+                zakryte << nazwa;
+        menuWidoczne = !naWierzchu(okno.menuBar());
+    });
+    // "&Pomoc", down to "Archiwizacja", Enter.
+    ui.plikiDialogow << baza.folder() + "/ArchiwumKalvet.gbk_kv";
+    QTest::keyClick(&okno, Qt::Key_P, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(ui.teksty(), QStringList({"Archiwizacja zakończona !"}));
+    EXPECT_GT(linie, 3);
+    EXPECT_EQ(zakryte, QStringList({"client area", "list", "buttons", "status bar"}));
+    EXPECT_TRUE(menuWidoczne);
+    EXPECT_FALSE(memo->isVisible());
+    EXPECT_TRUE(przycisk->isVisible());
 }

@@ -33,13 +33,20 @@ public:
     int komunikat(const QString& tytul, const QString& tekst, int flagi) override
     {
         komunikaty << Komunikat{tytul, tekst, flagi};
+        if (przyKomunikacie)
+            przyKomunikacie(tekst);
         if (!odpowiedzi.isEmpty())
             return odpowiedzi.takeFirst();
         if ((flagi & 0x0F) == 4)
             return (flagi & 0x100) ? 7 : 6;
         return 1;
     }
-    void zajety(bool tak) override { zajetosc += tak ? 1 : -1; }
+    void zajety(bool tak) override
+    {
+        zajetosc += tak ? 1 : -1;
+        if (przyZajetosci)
+            przyZajetosci(tak);
+    }
     int WybierzFirme() override
     {
         ++wyboryFirmy;
@@ -147,6 +154,10 @@ public:
     QList<int> odpowiedzi;
     QList<Komunikat> komunikaty;
     int zajetosc = 0;
+    // Run while a message is shown and when the busy pointer changes: the
+    // moment a test disturbs the work going on.
+    std::function<void(const QString&)> przyKomunikacie;
+    std::function<void(bool)> przyZajetosci;
     int wybranaFirma = 0;
     int wyboryFirmy = 0;
     // Scripted answers and the record of the choosers and dialogs.

@@ -1,0 +1,99 @@
+#include "archive/ZamianaBazy.h"
+
+#include "app/Uzytkownik.h"
+#include "data/FbBlad.h"
+#include "data/FbSerwis.h"
+
+#include <QFile>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The database file as the server and the other workstations could open
+// it: the file that replaces it takes over its mode and group where the
+// system allows.
+struct PrawaPliku {
+    QFileDevice::Permissions tryb;
+    long grupa = -1;
+
+    static PrawaPliku odczytaj(const QString& plik)
+    {
+        PrawaPliku p{QFile::permissions(plik)};
+        struct stat st {};
+        if (::stat(QFile::encodeName(plik).constData(), &st) == 0)
+            p.grupa = static_cast<long>(st.st_gid);
+        return p;
+    }
+    void przywroc(const QString& plik) const
+    {
+        if (tryb)
+            QFile::setPermissions(plik, tryb);
+        if (grupa >= 0 && ::chown(QFile::encodeName(plik).constData(), static_cast<uid_t>(-1),
+                                  static_cast<gid_t>(grupa)) != 0) {
+            // Not in that group, or a file the server made: it keeps its own.
+        }
+    }
+};
+
+// The busy pointer for as long as the database refuses everyone.
+struct Zajety {
+    Zajety() { uzytkownik().zajety(true); }
+    ~Zajety() { uzytkownik().zajety(false); }
+    Zajety(const Zajety&) = delete;
+    Zajety& operator=(const Zajety&) = delete;
+};
+
+const QString kBezZmian = QStringLiteral(" Aktualne dane pozostały bez zmian.");
+
+}  // namespace
+
+ZamianaBazy::ZamianaBazy(const TrasaUslug& trasa, const QString& uzytkownik, const QString& haslo)
+    : trasa_(trasa), uzytkownik_(uzytkownik), haslo_(haslo)
+{
+}
+
+void ZamianaBazy::zamien(const QString& nowa, const QString& baza)
+{
+    FbSerwis serwis;
+    serwis.polacz(trasa_.menedzer, uzytkownik_, haslo_);
+    try {
+        serwis.wylaczBaze(trasa_.baza);
+    } catch (const BladBazy& b) {
+        throw BladBazy(QStringLiteral("Bazy danych nie można zamknąć na czas zamiany pliku (czy używa jej inne "
+                                      "stanowisko?): ") +
+                       b.tekst().simplified() + QLatin1Char('.') + kBezZmian);
+    }
+
+    QString powod;
+    {
+        const Zajety zajety;
+        PrawaPliku::odczytaj(baza).przywroc(nowa);
+        // Within one folder a rename replaces the file in one step.
+        std::error_code blad;
+        std::filesystem::rename(QFile::encodeName(nowa).toStdString(), QFile::encodeName(baza).toStdString(), blad);
+        if (blad) {
+            powod = QStringLiteral("Nie można zastąpić pliku bazy danych: %1.")
+                        .arg(QString::fromLocal8Bit(blad.message().c_str())) +
+                    kBezZmian;
+            // The old file stays: open to all again.
+            try {
+                serwis.wlaczBaze(trasa_.baza);
+            } catch (const BladBazy& b) {
+                powod += QStringLiteral(" Baza danych pozostała wyłączona: ") + b.tekst().simplified();
+            }
+        }
+        // The new file was never shut down: it is open to all from the
+        // moment it has the database's name.
+    }
+    try {
+        serwis.rozlacz();
+    } catch (const BladBazy&) {
+        // The work is done; a failed detach changes nothing of it.
+    }
+    if (!powod.isEmpty())
+        throw BladBazy(powod);
+}
