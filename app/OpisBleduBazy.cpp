@@ -13,8 +13,9 @@ QString OpisBleduBazy(const BladBazy& blad)
         return QStringLiteral("Nie usunięto: w bazie są inne dane powiązane z tym zapisem (odbiorcy lub noty). "
                               "Proszę najpierw usunąć lub zmienić te dane.");
     case RodzajBleduBazy::Konflikt:
-        return QStringLiteral("Nie zapisano: te same dane zmieniono w międzyczasie na innym stanowisku albo są "
-                              "właśnie zmieniane. Proszę otworzyć listę ponownie i powtórzyć zmianę.");
+        return QStringLiteral("Te same dane zmieniono w międzyczasie na innym stanowisku albo są właśnie "
+                              "zmieniane, więc zmiany nie wykonano. Proszę otworzyć listę ponownie i powtórzyć "
+                              "zmianę.");
     case RodzajBleduBazy::ZerwanePolaczenie:
         return QStringLiteral("Połączenie z bazą danych zostało przerwane. Proszę sprawdzić sieć i serwer bazy "
                               "danych, a następnie uruchomić program ponownie.");

@@ -24,8 +24,8 @@ const QString kSaPowiazania = QStringLiteral(
     "Nie usunięto: w bazie są inne dane powiązane z tym zapisem (odbiorcy lub noty). Proszę najpierw usunąć lub "
     "zmienić te dane.");
 const QString kKonflikt = QStringLiteral(
-    "Nie zapisano: te same dane zmieniono w międzyczasie na innym stanowisku albo są właśnie zmieniane. Proszę "
-    "otworzyć listę ponownie i powtórzyć zmianę.");
+    "Te same dane zmieniono w międzyczasie na innym stanowisku albo są właśnie zmieniane, więc zmiany nie "
+    "wykonano. Proszę otworzyć listę ponownie i powtórzyć zmianę.");
 const QString kZerwane = QStringLiteral(
     "Połączenie z bazą danych zostało przerwane. Proszę sprawdzić sieć i serwer bazy danych, a następnie uruchomić "
     "program ponownie.");
