@@ -99,6 +99,7 @@ void ModelOknaOdbiorcow::UstawDostepnosc()
 {
     const bool saWiersze = !wiersze_.empty();
     akcje_.popraw = akcje_.pokaz = akcje_.kasuj = akcje_.wybierz = akcje_.szukaj = saWiersze;
+    akcje_.dodaj = idFirmy_ > 0;
     emit stanZmieniony();
 }
 
@@ -127,6 +128,8 @@ void ModelOknaOdbiorcow::zapisz(const QString& sql, const RekordOdbiorcy& r, int
 
 void ModelOknaOdbiorcow::Dodaj()
 {
+    if (idFirmy_ <= 0)
+        return;
     RekordOdbiorcy r;
     if (uzytkownik().EdytujOdbiorce(r, wybor_, false)) {
         zapisz(kSqlInsert, r, 0);

@@ -64,12 +64,21 @@ TEST_F(OknoOdbiorcow, ListyZarzadzaniaIWyboru)
     wybor.Otworz();
     EXPECT_EQ(nazwy(wybor), QStringList({"Aktywny A"}));
 
-    // No company: empty lists, only Dodaj and Wyjście.
+    EXPECT_TRUE(wybor.akcje().dodaj);
+
+    // No company: empty lists, and no recipient without one: only Wyjście.
     ModelOknaOdbiorcow bezFirmy(dm, 0, true);
     bezFirmy.Otworz();
     EXPECT_EQ(bezFirmy.liczba(), 0);
     const auto& a = bezFirmy.akcje();
-    EXPECT_FALSE(a.popraw || a.pokaz || a.kasuj || a.wybierz || a.szukaj);
+    EXPECT_FALSE(a.dodaj || a.popraw || a.pokaz || a.kasuj || a.wybierz || a.szukaj);
+    ui.edycjaOdbiorcy = [](RekordOdbiorcy& r, bool, bool) {
+        r.NAZWA1 = "Bez firmy";
+        return true;
+    };
+    bezFirmy.Dodaj();
+    EXPECT_TRUE(ui.edycjeOdbiorcy.isEmpty());
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
 }
 
 TEST_F(OknoOdbiorcow, DodajWTrybieWyboruIPowrotDoOstatniego)
