@@ -10,6 +10,8 @@ if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts back in the tests; Liberation fonts
     # carry the Polish letters.
     pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-writer-nogui fonts-liberation2)
+    # The benchmarks of bench/ that use Google Benchmark.
+    pakiety+=(libbenchmark-dev)
 fi
 
 brakujace=()
