@@ -1,6 +1,7 @@
 // Opening and closing the text picklist over files of a few shapes: an
 // ordinary list, one line of 10 MB, and 10 MB in 200,000 short lines. The
-// window is shown and painted (offscreen) before opening counts as done.
+// window is shown and painted before opening counts as done; closing is a
+// click on "Zamknij". Offscreen unless QT_QPA_PLATFORM says otherwise.
 //
 //   bench_lista_wyboru [--benchmark_filter=...]
 
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -72,7 +74,12 @@ void Zamkniecie(benchmark::State& stan)
         stan.PauseTiming();
         auto okno = otworz(sciezka);
         stan.ResumeTiming();
-        okno->reject();
+        // As a click on "Zamknij": the button takes the focus first, so the
+        // list is drawn once more without it.
+        auto* zamknij = okno->findChild<QPushButton*>(QStringLiteral("bbtnZamknij"));
+        zamknij->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        zamknij->click();
         okno.reset();
         QApplication::processEvents();
     }
