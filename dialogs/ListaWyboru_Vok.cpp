@@ -120,8 +120,12 @@ void TfrmListaWyboru::pokazListe()
             widoczne << ModelListyWyboru::DoWyswietlenia(p);
         ListBox1->addItems(widoczne);
     } else {
-        for (int i = 0; i < pozycje.size(); ++i)
-            ListBox1->item(i)->setText(ModelListyWyboru::DoWyswietlenia(pozycje[i]));
+        // Only the rows that changed, so a long list is not laid out anew.
+        for (int i = 0; i < pozycje.size(); ++i) {
+            const QString widoczna = ModelListyWyboru::DoWyswietlenia(pozycje[i]);
+            if (ListBox1->item(i)->text() != widoczna)
+                ListBox1->item(i)->setText(widoczna);
+        }
     }
     if (model_->zaznaczona() >= 0) {
         ListBox1->setCurrentRow(model_->zaznaczona(), QItemSelectionModel::ClearAndSelect);

@@ -294,7 +294,7 @@ TEST_F(OknoOdbiorcow, DlugaFrazaSzukaniaINieudaneSzukanie)
     odbiorca("Alfa");
     ModelOknaOdbiorcow m(dm, firma, false);
     m.Otworz();
-    for (const QString fraza : {QStringLiteral("handlowo-usługowe k"), QStringLiteral("przedsiębiorstwo hand"),
+    for (const QString& fraza : {QStringLiteral("handlowo-usługowe k"), QStringLiteral("przedsiębiorstwo hand"),
                                 QStringLiteral("handlowo-usługowe kowalski")}) {
         ui.odpowiedziTekstu = {fraza};
         Bezpiecznie([&] { m.Szukaj(); });
