@@ -1,5 +1,6 @@
 #include "app/Komunikaty.h"
 
+#include "app/OpisBleduBazy.h"
 #include "app/Srodowisko.h"
 #include "app/Uzytkownik.h"
 #include "data/FbBlad.h"
@@ -55,7 +56,7 @@ void Bezpiecznie(const std::function<void()>& akcja)
     try {
         akcja();
     } catch (const BladBazy& e) {
-        PokazWyjatek(e.tekst());
+        PokazWyjatek(TekstBleduBazy(e));
     } catch (const std::exception& e) {
         PokazWyjatek(QString::fromUtf8(e.what()));
     }

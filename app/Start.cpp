@@ -1,6 +1,7 @@
 #include "app/Start.h"
 
 #include "app/Komunikaty.h"
+#include "app/OpisBleduBazy.h"
 #include "app/Ustawienia.h"
 #include "data/DM.h"
 #include "data/FbBlad.h"
@@ -23,9 +24,11 @@ int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const Poswiadcze
         dm = std::make_unique<TDataModule1>(srodowisko().nazwaBazy(), poswiadczenia.uzytkownik,
                                             poswiadczenia.haslo);
     } catch (const BladBazy& e) {
-        // The reason on a second line: the location and the database's own
-        // words (which never hold the password).
-        PokazBlad(QStringLiteral("Połączenie z bazą zakończone niepowodzeniem.\r\n") + srodowisko().nazwaBazy() +
+        // The reason below: what to check, then the location and the
+        // database's own words (which never hold the password).
+        const QString opis = OpisBleduBazy(e);
+        PokazBlad(QStringLiteral("Połączenie z bazą zakończone niepowodzeniem.\r\n") +
+                  (opis.isEmpty() ? QString() : opis + QStringLiteral("\r\n")) + srodowisko().nazwaBazy() +
                   QStringLiteral(": ") + e.tekst().trimmed());
         ZapiszUstawienia();
         return 0;

@@ -32,6 +32,25 @@ QString tekstStatusu(Firebird::IStatus* status)
     return QString::fromUtf8(bufor.data()).trimmed();
 }
 
+std::vector<intptr_t> kodyStatusu(Firebird::IStatus* status)
+{
+    std::vector<intptr_t> kody;
+    // Clusters of a type and its value(s), ended by isc_arg_end; only the
+    // error codes are kept, the texts and numbers they carry are in the
+    // formatted message.
+    for (const intptr_t* v = status->getErrors(); v && *v != isc_arg_end;) {
+        const intptr_t typ = *v++;
+        if (typ == isc_arg_cstring) {
+            v += 2;
+            continue;
+        }
+        if (typ == isc_arg_gds)
+            kody.push_back(*v);
+        ++v;
+    }
+    return kody;
+}
+
 }  // namespace FbKlient
 
 void FbKlient::zakoncz()

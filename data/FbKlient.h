@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 // Process-wide entry points of the Firebird client library.
 namespace FbKlient {
 
@@ -17,6 +20,8 @@ template <typename F>
 auto wywolaj(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>()));
 
 QString tekstStatusu(Firebird::IStatus* status);
+// The error codes of the status vector, in order (isc_arg_gds entries).
+std::vector<intptr_t> kodyStatusu(Firebird::IStatus* status);
 
 // Stops the client's and the embedded engine's own threads before the
 // process ends, so nothing of them runs while the process is torn down.

@@ -19,8 +19,9 @@ auto wywolaj(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>())
         }
     } catch (const Firebird::FbException& e) {
         const QString tekst = tekstStatusu(e.getStatus());
+        std::vector<intptr_t> kody = kodyStatusu(e.getStatus());
         status.dispose();
-        throw BladBazy(tekst);
+        throw BladBazy(tekst, std::move(kody));
     } catch (...) {
         status.dispose();
         throw;

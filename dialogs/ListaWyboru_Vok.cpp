@@ -40,6 +40,10 @@ TfrmListaWyboru::TfrmListaWyboru(const QString& tytul, const QString& plik, int 
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(tytul);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Each line is measured for the layout: a list of many thousands is laid
+    // out in batches while the window already answers.
+    ListBox1->setLayoutMode(QListView::Batched);
+    ListBox1->setBatchSize(500);
     QFont f = ListBox1->font();
     f.setPointSize(10);
     ListBox1->setFont(f);
@@ -108,11 +112,20 @@ void TfrmListaWyboru::pokazListe()
     const QStringList& pozycje = model_->pozycje();
     if (ListBox1->count() != pozycje.size()) {
         ListBox1->clear();
+        // All rows in one insertion: one by one, each would be announced to
+        // the view on its own.
+        QStringList widoczne;
+        widoczne.reserve(pozycje.size());
         for (const QString& p : pozycje)
-            ListBox1->addItem(ModelListyWyboru::DoWyswietlenia(p));
+            widoczne << ModelListyWyboru::DoWyswietlenia(p);
+        ListBox1->addItems(widoczne);
     } else {
-        for (int i = 0; i < pozycje.size(); ++i)
-            ListBox1->item(i)->setText(ModelListyWyboru::DoWyswietlenia(pozycje[i]));
+        // Only the rows that changed, so a long list is not laid out anew.
+        for (int i = 0; i < pozycje.size(); ++i) {
+            const QString widoczna = ModelListyWyboru::DoWyswietlenia(pozycje[i]);
+            if (ListBox1->item(i)->text() != widoczna)
+                ListBox1->item(i)->setText(widoczna);
+        }
     }
     if (model_->zaznaczona() >= 0) {
         ListBox1->setCurrentRow(model_->zaznaczona(), QItemSelectionModel::ClearAndSelect);

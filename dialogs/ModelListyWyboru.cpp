@@ -111,10 +111,17 @@ QString ModelListyWyboru::WartoscPozycji(const QString& pozycja)
 
 QString ModelListyWyboru::DoWyswietlenia(const QString& pozycja)
 {
-    if (!pozycja.contains(u'\t'))
-        return pozycja;
+    QString widoczna = pozycja;
+    if (pozycja.size() > kNajdluzszaWyswietlana) {
+        // Never half of a surrogate pair.
+        const int n = pozycja[kNajdluzszaWyswietlana - 1].isHighSurrogate() ? kNajdluzszaWyswietlana - 1
+                                                                             : kNajdluzszaWyswietlana;
+        widoczna = pozycja.left(n) + QChar(0x2026);
+    }
+    if (!widoczna.contains(u'\t'))
+        return widoczna;
     QString wynik;
-    for (QChar c : pozycja) {
+    for (QChar c : widoczna) {
         if (c == u'\t')
             wynik += QString(8 - wynik.size() % 8, u' ');
         else

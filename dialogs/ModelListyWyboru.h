@@ -32,7 +32,13 @@ public:
 
     // What choosing a line yields: the text before its first ":".
     static QString WartoscPozycji(const QString& pozycja);
-    // A line as the list shows it: tabs expanded to stops every 8 columns.
+    // The most of a line the list shows: no note text holds more, and a
+    // line of megabytes would hold the window for many seconds while its
+    // text is measured and drawn.
+    static constexpr int kNajdluzszaWyswietlana = 250;
+    // A line as the list shows it: cut after kNajdluzszaWyswietlana
+    // characters with "…", tabs expanded to stops every 8 columns. The file
+    // keeps the whole line.
     static QString DoWyswietlenia(const QString& pozycja);
 
 private:

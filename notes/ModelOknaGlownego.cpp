@@ -93,7 +93,10 @@ void ModelOknaGlownego::UstawAkcje()
     const bool saWiersze = lista_.liczba() > 0;
     akcje_.popraw = akcje_.pokaz = akcje_.kasuj = akcje_.drukuj = saWiersze;
     const bool filtr = przytnij(panelFiltru_).toUpper() == QStringLiteral("FILTROWANE");
-    akcje_.dodaj = akcje_.up = akcje_.down = !filtr;
+    // Without a company no note can be confirmed: its recipient chooser is
+    // empty.
+    akcje_.dodaj = !filtr && !brakFirmy();
+    akcje_.up = akcje_.down = !filtr;
     emit stanZmieniony();
 }
 

@@ -121,6 +121,7 @@ void TfrmKontrahent::pokazStan()
 {
     setWindowTitle(model_->tytul());
     const ModelOknaOdbiorcow::Akcje& a = model_->akcje();
+    actDodaj->setEnabled(a.dodaj);
     actPopraw->setEnabled(a.popraw);
     actPokaz->setEnabled(a.pokaz);
     actKasuj->setEnabled(a.kasuj);

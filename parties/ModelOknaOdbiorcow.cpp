@@ -52,10 +52,14 @@ QString ModelOknaOdbiorcow::SqlWyboru()
 
 QString ModelOknaOdbiorcow::SqlSzukania()
 {
-    return QStringLiteral(
+    // The engine sizes a bare parameter to the column it is compared with
+    // (NIP holds 20 characters), so a longer phrase would not fit: each use
+    // is cast to the longest text a parameter can carry in UTF8.
+    QString sql = QStringLiteral(
         "select * from KONTRAHENT where (Upper(NAZWA1) like :SzukanaFraza or Upper(NAZWA2) like :SzukanaFraza or "
         "Upper(MIEJSCOWOSC) like :SzukanaFraza or Upper(NIP) like :SzukanaFraza or Upper(ULICA) like :SzukanaFraza "
         "or Upper(INNE) like :SzukanaFraza) and (idfirma=:idfirma) order by nazwa1,nazwa2");
+    return sql.replace(QStringLiteral(":SzukanaFraza"), QStringLiteral("cast(:SzukanaFraza as varchar(8191))"));
 }
 
 void ModelOknaOdbiorcow::Otworz()
@@ -95,6 +99,7 @@ void ModelOknaOdbiorcow::UstawDostepnosc()
 {
     const bool saWiersze = !wiersze_.empty();
     akcje_.popraw = akcje_.pokaz = akcje_.kasuj = akcje_.wybierz = akcje_.szukaj = saWiersze;
+    akcje_.dodaj = idFirmy_ > 0;
     emit stanZmieniony();
 }
 
@@ -123,6 +128,8 @@ void ModelOknaOdbiorcow::zapisz(const QString& sql, const RekordOdbiorcy& r, int
 
 void ModelOknaOdbiorcow::Dodaj()
 {
+    if (idFirmy_ <= 0)
+        return;
     RekordOdbiorcy r;
     if (uzytkownik().EdytujOdbiorce(r, wybor_, false)) {
         zapisz(kSqlInsert, r, 0);
@@ -169,6 +176,12 @@ void ModelOknaOdbiorcow::Szukaj()
                                     QStringLiteral("Fraza z nazwy firmy, ulicy, miasta lub NIP"), fraza))
         return;
     FrazaOdbiorcy() = fraza;
+    // A search the database refuses leaves the list, its cursor and its
+    // query as they were: later changes re-read the list that is shown.
+    const QString poprzedniSql = sql_;
+    const QString poprzedniaFraza = szukanaFraza_;
+    const std::vector<Wiersz> poprzednie = wiersze_;
+    const int poprzedniBiezacy = biezacy_;
     sql_ = SqlSzukania();
     szukanaFraza_ = u'%' + fraza.toUpper() + u'%';
     uzytkownik().zajety(true);
@@ -176,6 +189,11 @@ void ModelOknaOdbiorcow::Szukaj()
         otworzListe();
     } catch (...) {
         uzytkownik().zajety(false);
+        sql_ = poprzedniSql;
+        szukanaFraza_ = poprzedniaFraza;
+        wiersze_ = poprzednie;
+        emit listaWczytana();
+        ustawBiezacy(poprzedniBiezacy);
         throw;
     }
     uzytkownik().zajety(false);

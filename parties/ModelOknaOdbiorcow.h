@@ -29,7 +29,7 @@ public:
         bool sAktywny = false;   // AKTYWNY is exactly "Y"
     };
     struct Akcje {
-        bool popraw = false, pokaz = false, kasuj = false, wybierz = false, szukaj = false;
+        bool dodaj = false, popraw = false, pokaz = false, kasuj = false, wybierz = false, szukaj = false;
     };
 
     ModelOknaOdbiorcow(TDataModule1& dm, int idFirmy, bool wybor, QObject* rodzic = nullptr);
@@ -40,6 +40,7 @@ public:
 
     // Opens the list; the cursor on the recipient chosen last when listed.
     void Otworz();
+    // Only with a company: a recipient belongs to one.
     void Dodaj();
     void Popraw();
     void Pokaz();

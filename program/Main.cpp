@@ -283,6 +283,8 @@ void TfrmMain::pokazStan()
     actDrukuj->setEnabled(a.drukuj);
     actUp->setEnabled(a.up);
     actDown->setEnabled(a.down);
+    // Recipients belong to a company: none to list or add without one.
+    mnuOdbiorcy->setEnabled(!model_->brakFirmy());
     mnuWierszPodwojny->setChecked(model_->wierszPodwojny());
     wysokoscWierszy();
     panelFiltru_->setText(model_->panelFiltru());

@@ -110,7 +110,9 @@ TEST_F(ListaNotTest, FirmaNaStarcieIStanBezFirmy)
     EXPECT_EQ(pusta.lista().liczba(), 0);
     EXPECT_EQ(pusta.biezacy(), -1);
     EXPECT_EQ(ustawienia().IDFirma, 0);
-    EXPECT_TRUE(pusta.akcje().dodaj);
+    // No note can be confirmed without a company: Dodaj is off.
+    EXPECT_FALSE(pusta.akcje().dodaj);
+    EXPECT_TRUE(pusta.akcje().up);
     EXPECT_FALSE(pusta.akcje().popraw);
 
     const int pierwsza = DodajFirme(dm, "Pierwsza");

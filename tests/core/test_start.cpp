@@ -343,9 +343,11 @@ TEST_F(Start, DowiazanieDoNiezamontowanegoDyskuZostaje)
     EXPECT_FALSE(QFileInfo::exists(cel));
     ASSERT_EQ(ui.komunikaty.size(), 1);
     const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
-    ASSERT_EQ(linie.size(), 2);
+    // The fixed text, what to check, the location and the engine's words.
+    ASSERT_EQ(linie.size(), 3) << ui.komunikaty[0].tekst.toStdString();
     EXPECT_EQ(linie[0], "Połączenie z bazą zakończone niepowodzeniem.");
-    EXPECT_TRUE(linie[1].startsWith(prog() + "dane/kv.fdb: ")) << linie[1].toStdString();
+    EXPECT_TRUE(linie[1].startsWith("Nie można otworzyć bazy danych: brak pliku bazy")) << linie[1].toStdString();
+    EXPECT_TRUE(linie[2].startsWith(prog() + "dane/kv.fdb: ")) << linie[2].toStdString();
 }
 
 TEST_F(Start, LokalnyFolderZUkosnikiemWstecznym)
@@ -384,9 +386,10 @@ TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
     EXPECT_EQ(bezSerwera.zdarzenia, QStringList({"styl", "o programie"}));
     ASSERT_EQ(ui.komunikaty.size(), 1);
     EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
-    EXPECT_EQ(ui.komunikaty[0].tekst.split("\r\n").value(0), "Połączenie z bazą zakończone niepowodzeniem.");
-    EXPECT_TRUE(ui.komunikaty[0].tekst.split("\r\n").value(1).startsWith("127.0.0.1/3059:" + baza.plik() + ": "))
-        << ui.komunikaty[0].tekst.toStdString();
+    const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
+    EXPECT_EQ(linie.value(0), "Połączenie z bazą zakończone niepowodzeniem.");
+    EXPECT_TRUE(linie.value(1).startsWith("Serwer bazy danych nie odpowiada.")) << linie.value(1).toStdString();
+    EXPECT_TRUE(linie.value(2).startsWith("127.0.0.1/3059:" + baza.plik() + ": ")) << linie.value(2).toStdString();
     const QByteArray ini = czytaj(roboczyDomyslny() + "/Config.ini");
     EXPECT_TRUE(ini.contains("IDFirma=1")) << "settings are written with the values read at start";
 
@@ -397,6 +400,7 @@ TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
     UruchomKalvet(p, zleHaslo, Poswiadczenia{pos.uzytkownik, "zle-haslo"});
     EXPECT_EQ(zleHaslo.zdarzenia.size(), 2);
     ASSERT_EQ(ui.komunikaty.size(), 1);
-    EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Połączenie z bazą zakończone niepowodzeniem.\r\n"));
+    EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Połączenie z bazą zakończone niepowodzeniem.\r\n"
+                                                  "Serwer bazy danych odrzucił nazwę użytkownika lub hasło."));
     EXPECT_FALSE(ui.komunikaty[0].tekst.contains("zle-haslo")) << "a password is never shown";
 }

@@ -175,3 +175,37 @@ TEST_F(ListaWyboru, EscZamykaBezWyboru)
     });
     EXPECT_EQ(TfrmListaWyboru::WybierzZListy("Opisy", sciezka(), 600, 400), QString());
 }
+
+TEST_F(ListaWyboru, BardzoDlugaLiniaPokazanaUcietaIZapisanaCala)
+{
+    // A line of a megabyte, longer than any note text, beside an ordinary
+    // one: the list shows its start, the file keeps every byte.
+    const QByteArray dluga = "Refaktura: " + QByteArray(1024 * 1024, 'x');
+    const QByteArray przed = "\xEF\xBB\xBF" + dluga + "\r\nCzynsz\r\n";
+    zapisz(przed);
+    TfrmListaWyboru okno("Opisy", sciezka(), 600, 400);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_EQ(okno.ListBox1->count(), 2);
+    const QString widoczna = okno.ListBox1->item(0)->text();
+    EXPECT_EQ(widoczna.size(), ModelListyWyboru::kNajdluzszaWyswietlana + 1);
+    EXPECT_TRUE(widoczna.startsWith("Refaktura: xxx"));
+    EXPECT_TRUE(widoczna.endsWith(QChar(0x2026)));
+    EXPECT_EQ(okno.ListBox1->item(1)->text(), "Czynsz");
+
+    ui.odpowiedziTekstu = {"Odsetki"};
+    QTest::keyClick(okno.ListBox1, Qt::Key_Insert);
+    EXPECT_EQ(bajty(), przed + "Odsetki\r\n");
+    EXPECT_EQ(okno.ListBox1->item(0)->text(), widoczna);
+
+    // Chosen, it still gives the text before its colon.
+    okno.ListBox1->setCurrentRow(0);
+    okno.actWybierz->trigger();
+    EXPECT_EQ(okno.model().Wybrany, "Refaktura");
+
+    // Tabs of a long line are expanded in the part shown.
+    EXPECT_EQ(ModelListyWyboru::DoWyswietlenia("a\tb" + QString(300, u'c')),
+              "a       b" + QString(ModelListyWyboru::kNajdluzszaWyswietlana - 3, u'c') + QChar(0x2026));
+    EXPECT_EQ(ModelListyWyboru::DoWyswietlenia(QString(ModelListyWyboru::kNajdluzszaWyswietlana, u'd')),
+              QString(ModelListyWyboru::kNajdluzszaWyswietlana, u'd'));
+}

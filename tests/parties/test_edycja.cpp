@@ -11,24 +11,34 @@
 
 #include <gtest/gtest.h>
 
-TEST(Nip, CyfraKontrolna)
+TEST(Nip, UwagaObokPola)
 {
+    const QString cyfra = QStringLiteral("Błędna cyfra kontrolna NIP");
+    const QString dlugosc = QStringLiteral("NIP powinien mieć 10 cyfr");
     struct Przypadek {
         const char* nip;
-        bool bledna;
+        QString uwaga;
     };
     const Przypadek przypadki[] = {
-        {"5260001246", false},      {"526-000-12-46", false}, {"PL 526 000 12 46", false},
-        {"pl5260001246", false},    {"5260001247", true},     {"123-456-32-18", false},
-        {"1234563219", true},       {"", false},              {"DE123456789", false},
-        {"526000124", false},       {"52600012460", false},   {"526000124X", false},
-        {"0000000000", false},      {"0030000000", true},  // remainder 10 fits no digit
+        // Right: as typed, grouped, with the country code.
+        {"5260001246", {}}, {"526-000-12-46", {}}, {"PL 526 000 12 46", {}}, {"pl5260001246", {}},
+        {"0000000000", {}},
+        // Ten digits, wrong check digit.
+        {"5260001247", cyfra}, {"PL 526-000-12-47", cyfra}, {"1234563219", cyfra},
+        {"0030000000", cyfra},  // remainder 10 fits no digit
+        // Not ten digits once the spaces, dashes and "PL" are gone.
+        {"526000124", dlugosc}, {"52600012460", dlugosc}, {"526000124X", dlugosc}, {"526.000.12.46", dlugosc},
+        {"PL", dlugosc}, {"PL 526 000 12 4", dlugosc}, {"P5260001246", dlugosc}, {"5260001246 PL", dlugosc},
+        // Nothing typed, or another country's number: nothing to say.
+        {"", {}}, {" - ", {}}, {"DE123456789", {}}, {"de 123 456 789", {}}, {"CZ12345678", {}},
+        {"GB123456789012", {}},
     };
-    for (const auto& p : przypadki) {
-        EXPECT_EQ(BlednaCyfraKontrolnaNip(QString::fromUtf8(p.nip)), p.bledna) << p.nip;
-        EXPECT_EQ(UwagaNip(QString::fromUtf8(p.nip)).isEmpty(), !p.bledna) << p.nip;
-    }
-    EXPECT_EQ(UwagaNip("5260001247"), "Błędna cyfra kontrolna NIP");
+    for (const auto& p : przypadki)
+        EXPECT_EQ(UwagaNip(QString::fromUtf8(p.nip)), p.uwaga) << p.nip;
+    // The check digit alone judges only ten digits.
+    EXPECT_TRUE(BlednaCyfraKontrolnaNip("PL5260001247"));
+    EXPECT_FALSE(BlednaCyfraKontrolnaNip("5260001246"));
+    EXPECT_FALSE(BlednaCyfraKontrolnaNip("526000124"));
 }
 
 TEST(EdycjaFirmy, RegulaOKIWielkieLitery)

@@ -165,6 +165,32 @@ TEST_F(OknaStron, OknoOdbiorcowZarzadzanieIWybor)
     }
 }
 
+TEST_F(OknaStron, OknoOdbiorcowBezFirmyNieDodaje)
+{
+    // Opened with no company selected (the note filter can do so): nothing
+    // to list, and a recipient added would belong to no company.
+    for (const bool wybor : {false, true}) {
+        TfrmKontrahent okno(dm, 0, wybor);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        EXPECT_FALSE(okno.actDodaj->isEnabled());
+        EXPECT_FALSE(okno.findChild<QToolButton*>("bbtnDodaj")->isEnabled());
+        okno.siatka()->setFocus();
+        QTest::keyClick(okno.siatka(), Qt::Key_Insert);
+        EXPECT_TRUE(ui.edycjeOdbiorcy.isEmpty());
+        EXPECT_TRUE(ui.komunikaty.isEmpty());
+        okno.actWyjscie->trigger();
+    }
+    TfrmKontrahent zFirma(dm, DodajFirme(dm, "Firma"), false);
+    zFirma.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zFirma));
+    EXPECT_TRUE(zFirma.actDodaj->isEnabled());
+    zFirma.siatka()->setFocus();
+    QTest::keyClick(zFirma.siatka(), Qt::Key_Insert);
+    EXPECT_EQ(ui.edycjeOdbiorcy.size(), 1);
+    zFirma.actWyjscie->trigger();
+}
+
 TEST_F(OknaStron, DialogFirmyPodgladIPytaniePrzedPokazaniem)
 {
     RekordFirmy r;
@@ -265,6 +291,13 @@ TEST_F(OknaStron, OknoGlowneOdbiorcyIPrzyciskZmianyFirmy)
     ASSERT_NE(przycisk, nullptr);
     EXPECT_TRUE(przycisk->isVisible());
     EXPECT_EQ(przycisk->accessibleName(), "Zmiana firmy");
+    // Nor a note nor a recipient can be added before a company is chosen.
+    EXPECT_FALSE(okno.actDodaj->isEnabled());
+    EXPECT_FALSE(okno.findChild<QToolButton*>("bbtnDodaj")->isEnabled());
+    EXPECT_FALSE(okno.mnuOdbiorcy->isEnabled());
+    okno.siatka()->setFocus();
+    QTest::keyClick(okno.siatka(), Qt::Key_Insert);
+    EXPECT_TRUE(ui.edycjePozycji.isEmpty());
     const int f = DodajFirme(dm, "Pierwsza");
     ui.wybranaFirma = f;
     przycisk->click();
@@ -272,6 +305,11 @@ TEST_F(OknaStron, OknoGlowneOdbiorcyIPrzyciskZmianyFirmy)
     EXPECT_EQ(okno.model().AktualnaFirma.IDFIRMA, f);
     EXPECT_EQ(ui.teksty(), QStringList({"Wybrano firmę: Pierwsza"}));
     EXPECT_FALSE(przycisk->isVisible());
+    EXPECT_TRUE(okno.actDodaj->isEnabled());
+    okno.siatka()->setFocus();
+    QTest::keyClick(okno.siatka(), Qt::Key_Insert);
+    ASSERT_EQ(ui.edycjePozycji.size(), 1);
+    EXPECT_EQ(ui.edycjePozycji[0].idFirmy, f);
 
     // "Listy" / "Odbiorcy": the recipients of the current company, managed.
     ASSERT_TRUE(okno.mnuOdbiorcy->isEnabled());

@@ -64,12 +64,21 @@ TEST_F(OknoOdbiorcow, ListyZarzadzaniaIWyboru)
     wybor.Otworz();
     EXPECT_EQ(nazwy(wybor), QStringList({"Aktywny A"}));
 
-    // No company: empty lists, only Dodaj and Wyjście.
+    EXPECT_TRUE(wybor.akcje().dodaj);
+
+    // No company: empty lists, and no recipient without one: only Wyjście.
     ModelOknaOdbiorcow bezFirmy(dm, 0, true);
     bezFirmy.Otworz();
     EXPECT_EQ(bezFirmy.liczba(), 0);
     const auto& a = bezFirmy.akcje();
-    EXPECT_FALSE(a.popraw || a.pokaz || a.kasuj || a.wybierz || a.szukaj);
+    EXPECT_FALSE(a.dodaj || a.popraw || a.pokaz || a.kasuj || a.wybierz || a.szukaj);
+    ui.edycjaOdbiorcy = [](RekordOdbiorcy& r, bool, bool) {
+        r.NAZWA1 = "Bez firmy";
+        return true;
+    };
+    bezFirmy.Dodaj();
+    EXPECT_TRUE(ui.edycjeOdbiorcy.isEmpty());
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
 }
 
 TEST_F(OknoOdbiorcow, DodajWTrybieWyboruIPowrotDoOstatniego)
@@ -274,4 +283,46 @@ TEST_F(OknoOdbiorcow, SzukaniePrzyrostowe)
     m.CofnijWSiatce();
     EXPECT_EQ(m.tytul(), "Odbiorcy - ko");
     EXPECT_EQ(biezacy(m), "Kowalski");
+}
+
+TEST_F(OknoOdbiorcow, DlugaFrazaSzukaniaINieudaneSzukanie)
+{
+    // NIP is the narrowest column searched (20 characters): phrases of 19
+    // and 21 characters are found in the longer name and never reach the
+    // statement's text.
+    odbiorca("Przedsiębiorstwo Handlowo-Usługowe Kowalski");
+    odbiorca("Alfa");
+    ModelOknaOdbiorcow m(dm, firma, false);
+    m.Otworz();
+    for (const QString& fraza : {QStringLiteral("handlowo-usługowe k"), QStringLiteral("przedsiębiorstwo hand"),
+                                QStringLiteral("handlowo-usługowe kowalski")}) {
+        ui.odpowiedziTekstu = {fraza};
+        Bezpiecznie([&] { m.Szukaj(); });
+        EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join('\n').toStdString();
+        EXPECT_EQ(nazwy(m), QStringList({"Przedsiębiorstwo Handlowo-Usługowe Kowalski"})) << fraza.toStdString();
+        EXPECT_FALSE(m.sqlListy().contains(fraza.toUpper()));
+        EXPECT_FALSE(m.sqlListy().contains(fraza));
+    }
+
+    // A search the database refuses: the list, its cursor and its query
+    // stay as they were, and the next add neither reports an error after
+    // its commit nor loses its row.
+    ModelOknaOdbiorcow zarzadzanie(dm, firma, false);
+    zarzadzanie.Otworz();
+    zarzadzanie.ustawBiezacy(1);
+    ui.odpowiedziTekstu = {QString(9000, u'x')};
+    Bezpiecznie([&] { zarzadzanie.Szukaj(); });
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.zajetosc, 0);
+    EXPECT_EQ(nazwy(zarzadzanie), QStringList({"Alfa", "Przedsiębiorstwo Handlowo-Usługowe Kowalski"}));
+    EXPECT_EQ(zarzadzanie.biezacy(), 1);
+    EXPECT_EQ(zarzadzanie.sqlListy(), ModelOknaOdbiorcow::SqlZarzadzania());
+    ui.edycjaOdbiorcy = [](RekordOdbiorcy& r, bool, bool) {
+        r.NAZWA1 = "Beta";
+        return true;
+    };
+    Bezpiecznie([&] { zarzadzanie.Dodaj(); });
+    EXPECT_EQ(ui.komunikaty.size(), 1) << ui.teksty().join('\n').toStdString();
+    EXPECT_EQ(nazwy(zarzadzanie), QStringList({"Alfa", "Beta", "Przedsiębiorstwo Handlowo-Usługowe Kowalski"}));
+    EXPECT_EQ(biezacy(zarzadzanie), "Beta");
 }

@@ -1,0 +1,43 @@
+#include "app/OpisBleduBazy.h"
+
+#include "data/FbBlad.h"
+#include "data/RodzajBleduBazy.h"
+
+QString OpisBleduBazy(const BladBazy& blad)
+{
+    switch (RodzajBledu(blad)) {
+    case RodzajBleduBazy::BrakPowiazanego:
+        return QStringLiteral("Nie zapisano: wskazanej firmy lub odbiorcy nie ma w bazie (mógł zostać usunięty na "
+                              "innym stanowisku). Proszę wybrać firmę lub odbiorcę z listy i zapisać ponownie.");
+    case RodzajBleduBazy::SaPowiazania:
+        return QStringLiteral("Nie usunięto: w bazie są inne dane powiązane z tym zapisem (odbiorcy lub noty). "
+                              "Proszę najpierw usunąć lub zmienić te dane.");
+    case RodzajBleduBazy::Konflikt:
+        return QStringLiteral("Te same dane zmieniono w międzyczasie na innym stanowisku albo są właśnie "
+                              "zmieniane, więc zmiany nie wykonano. Proszę otworzyć listę ponownie i powtórzyć "
+                              "zmianę.");
+    case RodzajBleduBazy::ZerwanePolaczenie:
+        return QStringLiteral("Połączenie z bazą danych zostało przerwane. Proszę sprawdzić sieć i serwer bazy "
+                              "danych, a następnie uruchomić program ponownie.");
+    case RodzajBleduBazy::SerwerNiedostepny:
+        return QStringLiteral("Serwer bazy danych nie odpowiada. Proszę sprawdzić, czy serwer jest włączony i "
+                              "dostępny w sieci oraz czy program Wexon wskazuje właściwy serwer.");
+    case RodzajBleduBazy::BazaNiedostepna:
+        return QStringLiteral("Nie można otworzyć bazy danych: brak pliku bazy we wskazanym folderze, brak dostępu "
+                              "do niego albo baza jest wyłączona. Proszę sprawdzić folder bazy danych (na "
+                              "stanowisku sieciowym ustawiony programem Wexon).");
+    case RodzajBleduBazy::OdmowaLogowania:
+        return QStringLiteral("Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę sprawdzić dane "
+                              "logowania do bazy (plik Kalvet.conf, sekcja [Baza], albo zmienne ISC_USER i "
+                              "ISC_PASSWORD).");
+    case RodzajBleduBazy::Inny:
+        break;
+    }
+    return {};
+}
+
+QString TekstBleduBazy(const BladBazy& blad)
+{
+    const QString opis = OpisBleduBazy(blad);
+    return opis.isEmpty() ? blad.tekst() : opis + QStringLiteral("\r\n") + blad.tekst();
+}
