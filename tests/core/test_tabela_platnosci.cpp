@@ -415,25 +415,23 @@ TEST(TabelaPlatnosci, UzupelnieniePrzezSerwerPorownaneIsql)
     if (!BazaTestowa::jestSerwer())
         GTEST_SKIP() << "no Firebird server in this run";
     BazaTestowa baza(BazaTestowa::szablon2026_1_1());
-    {
-        StareStanowisko stare(baza.przezSerwer());
-        for (const char* n : {"Alfa", "Żółta Łódź"}) {
-            const int f = stare.dodajFirme(n);
-            const int k = stare.dodajOdbiorce(f, QStringLiteral("Odbiorca ") + n);
-            for (int i = 1; i <= 3; ++i)
-                stare.dodajNote(f, k, i, 10000 * i + 55);
-        }
+    // An earlier workstation stays connected through the upgrade.
+    StareStanowisko stare(baza.przezSerwer());
+    for (const char* n : {"Alfa", "Żółta Łódź"}) {
+        const int f = stare.dodajFirme(n);
+        const int k = stare.dodajOdbiorce(f, QStringLiteral("Odbiorca ") + n);
+        for (int i = 1; i <= 3; ++i)
+            stare.dodajNote(f, k, i, 10000 * i + 55);
     }
+    const int gamma = stare.dodajFirme("Gamma");
     const QString metadanePrzed = IsqlMetadane(baza.przezSerwer());
     const QString danePrzed = Isql(baza.przezSerwer(), kZrzutDanych);
     ASSERT_TRUE(metadanePrzed.contains("CREATE TABLE NOTA")) << metadanePrzed.toStdString();
     ASSERT_TRUE(danePrzed.contains("Żółta Łódź")) << danePrzed.toStdString();
 
-    {
-        TDataModule1 dm(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-        EXPECT_TRUE(dm.platnosci().dodana);
-        EXPECT_TRUE(dm.platnosci().dostepna);
-    }
+    TDataModule1 dm(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    EXPECT_TRUE(dm.platnosci().dodana);
+    EXPECT_TRUE(dm.platnosci().dostepna);
     const QString metadanePo = IsqlMetadane(baza.przezSerwer());
     EXPECT_EQ(Isql(baza.przezSerwer(), kZrzutDanych), danePrzed) << "no row changes";
     EXPECT_NE(metadanePo, metadanePrzed);
@@ -441,6 +439,12 @@ TEST(TabelaPlatnosci, UzupelnieniePrzezSerwerPorownaneIsql)
     // What is added is the template's table, nothing more.
     BazaTestowa nowa;
     EXPECT_EQ(bezNazwyPliku(metadanePo), bezNazwyPliku(IsqlMetadane(QStringLiteral("127.0.0.1:") + nowa.plik())));
+
+    // The earlier workstation's delete takes the new details along.
+    dodajPlatnosci(dm, gamma, "61 1090 1014 0000 0712 1981 2874");
+    stare.usun("FIRMA", "IDFIRMA", gamma);
+    EXPECT_FALSE(PlatnosciFirmy(dm, gamma).has_value());
+    EXPECT_EQ(stare.lista("select * from NOTA"), qMakePair(6, 13));
 }
 
 TEST(TabelaPlatnosci, BezPrawaZmianyBazyProgramDzialaBezPlatnosci)
@@ -475,4 +479,17 @@ TEST(TabelaPlatnosci, BezPrawaZmianyBazyProgramDzialaBezPlatnosci)
     EXPECT_EQ(PlatnosciFirmy(dm, f).value_or(DanePlatnosci{}).BANK, "Bank Śląski");
     WykonajSql(dm, QStringLiteral("delete from FIRMA where IDFIRMA=%1").arg(f));
     EXPECT_FALSE(PlatnosciFirmy(dm, f).has_value());
+
+    // Rights taken away: the table is there, this login may not use it.
+    {
+        TDataModule1 wlasciciel(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+        WykonajSql(wlasciciel, "REVOKE ALL ON PLATNOSCI FROM USER " + ksiegowa.nazwa());
+    }
+    TDataModule1 bezPraw(baza.przezSerwer(), ksiegowa.nazwa(), ksiegowa.haslo());
+    EXPECT_TRUE(bezPraw.platnosci().jest);
+    EXPECT_FALSE(bezPraw.platnosci().dostepna);
+    EXPECT_TRUE(KomunikatBrakuPlatnosci(bezPraw.platnosci())
+                    .startsWith("Brak dostępu do tabeli danych płatności. Program działa dalej bez danych płatności "
+                                "firm (rachunek, termin i sposób zapłaty); dostęp może nadać właściciel bazy "
+                                "danych.\r\n"));
 }
