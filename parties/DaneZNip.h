@@ -23,9 +23,9 @@ template <class Model>
 PolaZWykazu PolaModelu(Model& m)
 {
     auto& d = m.dane;
-    return {d.NAZWA1, d.NAZWA2,         d.ULICA,          d.NUMERDOMU,          d.KODPOCZTOWY,
-            d.MIEJSCOWOSC, d.NIP,       Model::kNazwa,    Model::kUlica,        Model::kNumerDomu,
-            Model::kKodPocztowy,        Model::kMiejscowosc};
+    // The texts, then their limits.
+    return {d.NAZWA1, d.NAZWA2, d.ULICA, d.NUMERDOMU, d.KODPOCZTOWY, d.MIEJSCOWOSC, d.NIP,
+            Model::kNazwa, Model::kUlica, Model::kNumerDomu, Model::kKodPocztowy, Model::kMiejscowosc};
 }
 
 // "Pobierz dane z NIP": asks the register about the NIP in the field, shows
