@@ -3,17 +3,6 @@
 #include "app/PlikIni.h"
 #include "app/Srodowisko.h"
 
-#include <QRegularExpression>
-
-bool PoprawnyHost(const QString& host)
-{
-    // Letters, digits, dots and hyphens, and a port: nothing that could
-    // add a path, a user or another scheme to the addresses built on it.
-    static const QRegularExpression wzor(
-        QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9.-]{0,251}[A-Za-z0-9])?(?::[0-9]{1,5})?$"));
-    return wzor.match(host).hasMatch();
-}
-
 QString HostWWW()
 {
     try {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/PobieranieHttps.h"
+
 #include <QString>
 
 // The maker's web host: a setting of the program (Config.ini, section
 // "Ustawienia", key "HostWWW"), a bare host name with an optional port.
-// A value that is anything else falls back to the default.
+// A value that is anything else (PoprawnyHost) falls back to the default.
 QString HostWWW();
-bool PoprawnyHost(const QString& host);
 // "https://" + host + sciezka
 QString AdresWWW(const QString& sciezka = {});
 

@@ -2,18 +2,15 @@
 
 #include "app/KodowanieTekstu.h"
 #include "app/Komunikaty.h"
+#include "app/PobieranieHttps.h"
 #include "app/Pliki.h"
 #include "app/Uzytkownik.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTimer>
+#include <QUrl>
 
 namespace {
 // An announcement is a short text: anything larger is not one.
@@ -80,28 +77,10 @@ QString PobieranieKomunikatow::NumerZListy(const QByteArray& tresc, const QDate&
 
 bool PobieranieKomunikatow::PobierzPlik(const QString& url, const QString& plik)
 {
-    QNetworkAccessManager siec;
-    QNetworkRequest zadanie{QUrl(url)};
-    zadanie.setTransferTimeout(limitMs);
-    QNetworkReply* odpowiedz = siec.get(zadanie);
-    QEventLoop petla;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, odpowiedz, &QNetworkReply::abort);
-    QObject::connect(odpowiedz, &QNetworkReply::downloadProgress, odpowiedz, [odpowiedz](qint64 ile, qint64) {
-        if (ile > kNajwiekszyPlik)
-            odpowiedz->abort();
-    });
-    QObject::connect(odpowiedz, &QNetworkReply::finished, &petla, &QEventLoop::quit);
-    limit.start(limitMs);
-    if (!odpowiedz->isFinished())
-        petla.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool dobrze = odpowiedz->error() == QNetworkReply::NoError &&
-                        odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    const QByteArray dane = dobrze ? odpowiedz->readAll() : QByteArray();
-    odpowiedz->deleteLater();
-    if (!dobrze)
+    const OdpowiedzHttps odpowiedz = PobierzHttps(QUrl(url), limitMs, kNajwiekszyPlik);
+    if (odpowiedz.wynik != OdpowiedzHttps::Wynik::Odpowiedz || odpowiedz.kod != 200)
         return true;
+    const QByteArray& dane = odpowiedz.tresc;
 
     QSaveFile cel(plik);
     if (!cel.open(QIODevice::WriteOnly) || cel.write(dane) != dane.size() || !cel.commit()) {

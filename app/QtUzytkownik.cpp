@@ -183,6 +183,20 @@ bool QtUzytkownik::WprowadzTekst(const QString& tytul, const QString& etykieta, 
     return true;
 }
 
+int QtUzytkownik::WybierzPozycje(const QString& tytul, const QString& etykieta, const QStringList& pozycje)
+{
+    QInputDialog okno(QApplication::activeWindow());
+    okno.setWindowTitle(tytul);
+    okno.setLabelText(etykieta);
+    okno.setComboBoxItems(pozycje);
+    okno.setComboBoxEditable(false);
+    okno.setOkButtonText(QStringLiteral("OK"));
+    okno.setCancelButtonText(QStringLiteral("Anuluj"));
+    if (okno.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(pozycje.indexOf(okno.textValue()));
+}
+
 bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl)
 {
     // A path that exists is a local file; anything else is taken as an

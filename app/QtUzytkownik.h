@@ -31,5 +31,6 @@ public:
     bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
     bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;
     bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override;
+    int WybierzPozycje(const QString& tytul, const QString& etykieta, const QStringList& pozycje) override;
     bool OtworzDokument(const QString& sciezkaLubUrl) override;
 };

@@ -34,6 +34,11 @@ int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const Poswiadcze
         return 0;
     }
 
+    // A database the program could not give its payment details table is
+    // used without them; the user is told once, here.
+    if (!dm->platnosci().dostepna)
+        PokazInformacje(KomunikatBrakuPlatnosci(dm->platnosci()));
+
     okna.uruchomOknoGlowne(*dm);
     dm.reset();
     ZapiszUstawienia();

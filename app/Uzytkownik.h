@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct Firma;
 struct FiltrNot;
@@ -66,6 +67,9 @@ public:
     virtual bool EdytujFirme(RekordFirmy& dane, bool podglad) = 0;
     virtual bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) = 0;
     virtual bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) = 0;
+    // A choice from a list of any length: the index of the chosen item,
+    // -1 on Cancel.
+    virtual int WybierzPozycje(const QString& tytul, const QString& etykieta, const QStringList& pozycje) = 0;
     // Hands an existing file or folder, or an http, https or mailto address,
     // to the desktop's default application; false when refused.
     virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;

@@ -31,6 +31,7 @@ public:
     bool EdytujFirme(RekordFirmy&, bool) override { return false; }
     bool EdytujOdbiorce(RekordOdbiorcy&, bool, bool) override { return false; }
     bool WprowadzTekst(const QString&, const QString&, QString&) override { return false; }
+    int WybierzPozycje(const QString&, const QString&, const QStringList&) override { return -1; }
 };
 
 long szczytPamieciKb();

@@ -31,4 +31,5 @@ void TDataModule1::zamknij()
 void TDataModule1::otworz()
 {
     IBDatabase1.otworz(nazwaBazy_, uzytkownik_, haslo_);
+    platnosci_ = PrzygotujTabelePlatnosci(IBDatabase1);
 }

@@ -3,6 +3,7 @@
 #include "data/FbPolaczenie.h"
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
+#include "data/TabelaPlatnosci.h"
 
 #include <QString>
 
@@ -22,6 +23,9 @@ public:
     // The login of the connection; the services use the same one.
     const QString& uzytkownik() const { return uzytkownik_; }
     const QString& haslo() const { return haslo_; }
+    // Whether the payment details can be used on this database: checked,
+    // and the table added when missing, at every opening.
+    const StanTabeliPlatnosci& platnosci() const { return platnosci_; }
 
     FbPolaczenie IBDatabase1;
     FbTransakcja IBTransaction1;
@@ -33,4 +37,5 @@ private:
     QString nazwaBazy_;
     QString uzytkownik_;
     QString haslo_;
+    StanTabeliPlatnosci platnosci_;
 };

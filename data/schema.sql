@@ -57,6 +57,20 @@ CREATE TABLE NOTA (
   CONSTRAINT FK_NOTA_KONTRAHENT FOREIGN KEY (IDKONTRAHENT) REFERENCES KONTRAHENT (IDKONTRAHENT)
 );
 
+/* The payment details of a company, one row at most; they go with their
+   company, whose own delete rules stay as above. A database made before
+   this table gets the same statement when the program connects. */
+CREATE TABLE PLATNOSCI (
+  IDFIRMA          INTEGER NOT NULL,
+  NRKONTA          CHAR(50) DEFAULT '' NOT NULL,
+  BANK             CHAR(60) DEFAULT '' NOT NULL,
+  TERMIN           INTEGER DEFAULT 14 NOT NULL,
+  SPOSOB           CHAR(30) DEFAULT 'przelew' NOT NULL,
+  CONSTRAINT PK_PLATNOSCI PRIMARY KEY (IDFIRMA),
+  CONSTRAINT CK_PLATNOSCI_TERMIN CHECK (TERMIN BETWEEN 0 AND 999),
+  CONSTRAINT FK_PLATNOSCI_FIRMA FOREIGN KEY (IDFIRMA) REFERENCES FIRMA (IDFIRMA) ON DELETE CASCADE
+);
+
 /* The note list: one company in year, month, number, position order. */
 CREATE INDEX IX_NOTA_LISTA ON NOTA (IDFIRMA, ROK, MIESIAC, NUMER, IDNOTA);
 /* The highest number of a company within a period of days. */

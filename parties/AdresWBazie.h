@@ -38,6 +38,8 @@ void UstawAdres(FbZapytanie& q, const Rekord& r)
     q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
 }
 
-// Runs a statement that changes a list's table and commits it. On failure
-// nothing of it stays, the list is read anew, and the error goes on.
-void WykonajZapis(FbZapytanie& q, FbTransakcja& t, const std::function<void()>& czytajListe);
+// Runs a statement that changes a list's table, then dalej (what belongs
+// to the same change), and commits. On failure nothing of it stays, the
+// list is read anew, and the error goes on.
+void WykonajZapis(FbZapytanie& q, FbTransakcja& t, const std::function<void()>& czytajListe,
+                  const std::function<void()>& dalej = {});

@@ -1,8 +1,10 @@
 #include "parties/EditFirma_Vok.h"
 
 #include "app/Kontrolki.h"
+#include "parties/GrupaPlatnosci.h"
 #include "parties/ModelEdycjiFirmy.h"
 #include "parties/PolaEdycji.h"
+#include "parties/PrzyciskDanychZNip.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,6 +45,14 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     setTabOrder(rbRoczna, edtSystemNumeracji);
     setTabOrder(edtSystemNumeracji, bbtnOK);
     setTabOrder(bbtnOK, bbtnAnuluj);
+
+    gbPlatnosci = new GrupaPlatnosci(model_.dane.platnosci);
+    bbtnDaneZNip = new PrzyciskDanychZNip(*this, PolaModelu(model_), &model_.dane.platnosci,
+                                          [this] { gbPlatnosci->pokaz(); });
+    siatka->addWidget(bbtnDaneZNip, 6, 1, Qt::AlignLeft);
+    siatka->addWidget(gbPlatnosci, 7, 0, 1, 6);
+    KolejnoscTab({edtSystemNumeracji, bbtnDaneZNip});
+    gbPlatnosci->kolejnosc(bbtnDaneZNip, bbtnOK);
 
     // A monthly series asks about its template before the dialog shows.
     model_.otworz();

@@ -9,7 +9,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class GrupaPlatnosci;
 class ModelEdycjiFirmy;
+class PrzyciskDanychZNip;
 struct RekordFirmy;
 
 // The company dialog for add, change and view; its rules live in
@@ -24,6 +26,10 @@ public:
 
     QLineEdit* edtSystemNumeracji;
     QRadioButton *rbMiesieczna, *rbRoczna;
+    // The payment details and the name and address from the register of
+    // VAT payers, in their own classes.
+    GrupaPlatnosci* gbPlatnosci;
+    PrzyciskDanychZNip* bbtnDaneZNip;
 
     void accept() override;
 

@@ -1,6 +1,8 @@
 #include "parties/EditKontrahent_Vok.h"
 
+#include "app/Kontrolki.h"
 #include "parties/ModelEdycjiOdbiorcy.h"
+#include "parties/PrzyciskDanychZNip.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -25,6 +27,10 @@ TfrmEditKontrahent::TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodz
     kolejnoscAdresu(cbAktywny);
     setTabOrder(cbAktywny, bbtnOK);
     setTabOrder(bbtnOK, bbtnAnuluj);
+
+    bbtnDaneZNip = new PrzyciskDanychZNip(*this, PolaModelu(model_), nullptr);
+    siatka->addWidget(bbtnDaneZNip, 6, 1, Qt::AlignLeft);
+    KolejnoscTab({cbAktywny, bbtnDaneZNip, bbtnOK});
 
     zakonczBudowe(this, model_);
 }

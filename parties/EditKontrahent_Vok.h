@@ -8,6 +8,7 @@ class QCheckBox;
 class QPushButton;
 class QWidget;
 class ModelEdycjiOdbiorcy;
+class PrzyciskDanychZNip;
 struct RekordOdbiorcy;
 
 // The recipient dialog for add, change and view; its rules live in
@@ -21,6 +22,8 @@ public:
     static bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad, QWidget* rodzic = nullptr);
 
     QCheckBox* cbAktywny;
+    // The name and address from the register of VAT payers.
+    PrzyciskDanychZNip* bbtnDaneZNip;
 
     void accept() override;
 

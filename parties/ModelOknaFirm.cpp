@@ -7,6 +7,7 @@
 #include "app/Uzytkownik.h"
 #include "data/DM.h"
 #include "data/Kwerendy.h"
+#include "data/Platnosci.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const QString kSqlLista = QStringLiteral("select * from FIRMA order by nazwa1,na
 const QString kSqlInsert = QStringLiteral(
     "INSERT INTO FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, KRAJ, TELEFON, "
     "SYSTEMNUMERACJI, NRMIESIECZNA) VALUES (:nazwa1, :nazwa2, :ulica, :numerdomu, :miejscowosc, :kodpocztowy, "
-    ":nip, :kraj, :telefon, :systemnumeracji, :nrmiesieczna)");
+    ":nip, :kraj, :telefon, :systemnumeracji, :nrmiesieczna) RETURNING IDFIRMA");
 const QString kSqlUpdate = QStringLiteral(
     "UPDATE FIRMA SET NAZWA1=:nazwa1, NAZWA2=:nazwa2, ULICA=:ulica, NUMERDOMU=:numerdomu, "
     "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
@@ -63,7 +64,9 @@ RekordFirmy ModelOknaFirm::rekordBiezacy(int& idFirmy) const
 {
     if (biezacy_ < 0) {
         idFirmy = 0;
-        return RekordFirmy{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, false};
+        RekordFirmy pusty;
+        pusty.SYSTEMNUMERACJI.clear();
+        return pusty;
     }
     idFirmy = wiersz(biezacy_).IDFIRMA;
     return wiersz(biezacy_).dane;
@@ -77,12 +80,26 @@ void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy
     q.ustaw(QStringLiteral("nrmiesieczna"), FbWartosc::napis(FlagaNaTekst(r.NrMiesieczna)));
     if (q.maParametr(QStringLiteral("idfirma")))
         q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
-    WykonajZapis(q, ibtFirma_, [this] { otworzListe(); });
+    // The payment details in the same transaction: both or neither.
+    WykonajZapis(q, ibtFirma_, [this] { otworzListe(); }, [&] {
+        if (r.platnosci)
+            ZapiszPlatnosci(ibtFirma_, idFirmy ? idFirmy : static_cast<int>(q.calkowita(0)), *r.platnosci);
+    });
+}
+
+void ModelOknaFirm::dolaczPlatnosci(RekordFirmy& r, int idFirmy)
+{
+    if (!dm_.platnosci().dostepna) {
+        r.platnosci.reset();
+        return;
+    }
+    r.platnosci = idFirmy ? CzytajPlatnosci(ibtFirma_, idFirmy).value_or(DanePlatnosci{}) : DanePlatnosci{};
 }
 
 void ModelOknaFirm::Dodaj()
 {
     RekordFirmy r;
+    dolaczPlatnosci(r, 0);
     const bool ok = uzytkownik().EdytujFirme(r, false);
     if (ok) {
         zapisz(kSqlInsert, r, 0);
@@ -98,6 +115,7 @@ void ModelOknaFirm::Popraw()
 {
     int id = 0;
     RekordFirmy r = rekordBiezacy(id);
+    dolaczPlatnosci(r, id);
     if (!uzytkownik().EdytujFirme(r, false))
         return;
     zapisz(kSqlUpdate, r, id);
@@ -109,6 +127,7 @@ void ModelOknaFirm::Pokaz()
 {
     int id = 0;
     RekordFirmy r = rekordBiezacy(id);
+    dolaczPlatnosci(r, id);
     uzytkownik().EdytujFirme(r, true);
 }
 

@@ -51,6 +51,9 @@ private:
     void UstawDostepnosc();
     RekordFirmy rekordBiezacy(int& idFirmy) const;
     void zapisz(const QString& sql, const RekordFirmy& r, int idFirmy);
+    // The company's payment details into r, when the database has them
+    // (the defaults for a new company, idFirmy 0).
+    void dolaczPlatnosci(RekordFirmy& r, int idFirmy);
 
     TDataModule1& dm_;
     FbTransakcja ibtFirma_;

@@ -1,5 +1,6 @@
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
+#include "UzytkownikSerwera.h"
 
 #include "app/Start.h"
 #include "app/Ustawienia.h"
@@ -299,11 +300,13 @@ public:
     {
         zdarzenia << "okno glowne";
         nazwaBazy = dm.IBDatabase1.nazwaBazy();
+        platnosci = dm.platnosci().dostepna;
         EXPECT_TRUE(dm.IBDatabase1.otwarte());
         ustawienia().IDFirma = 5;
     }
     QStringList zdarzenia;
     QString nazwaBazy;
+    bool platnosci = false;
 };
 
 }  // namespace
@@ -403,4 +406,32 @@ TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
     EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Połączenie z bazą zakończone niepowodzeniem.\r\n"
                                                   "Serwer bazy danych odrzucił nazwę użytkownika lub hasło."));
     EXPECT_FALSE(ui.komunikaty[0].tekst.contains("zle-haslo")) << "a password is never shown";
+}
+
+TEST_F(Start, BazaBezTabeliPlatnosciINieWlascicielMowiRazIDzialaDalej)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    BazaTestowa baza(BazaTestowa::szablon2026_1_1());
+    UzytkownikSerwera ksiegowa(baza.przezSerwer());
+    zapisz(prog() + "fnet.cfg", ("127.0.0.1:" + baza.folder()).toUtf8());
+    ZapisOkien okna;
+    EXPECT_EQ(UruchomKalvet(p, okna, Poswiadczenia{ksiegowa.nazwa(), ksiegowa.haslo()}), 0);
+    EXPECT_EQ(okna.zdarzenia, QStringList({"styl", "o programie", "okno glowne"}));
+    EXPECT_FALSE(okna.platnosci);
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " INFORMACJA");
+    const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
+    ASSERT_EQ(linie.size(), 2) << ui.komunikaty[0].tekst.toStdString();
+    EXPECT_EQ(linie[0], "Nie udało się dodać do bazy danych tabeli danych płatności. Program działa dalej bez "
+                        "danych płatności firm (rachunek, termin i sposób zapłaty); tabelę doda uruchomienie "
+                        "programu przez właściciela bazy danych.");
+    EXPECT_TRUE(linie[1].contains("privilege")) << linie[1].toStdString();
+
+    // The owner's start adds the table and says nothing.
+    ui.komunikaty.clear();
+    ZapisOkien wlasciciel;
+    EXPECT_EQ(UruchomKalvet(p, wlasciciel, Poswiadczenia{BazaTestowa::uzytkownik(), BazaTestowa::haslo()}), 0);
+    EXPECT_TRUE(wlasciciel.platnosci);
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
 }

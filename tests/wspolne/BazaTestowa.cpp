@@ -9,12 +9,12 @@
 
 #include <sys/stat.h>
 
-BazaTestowa::BazaTestowa()
+BazaTestowa::BazaTestowa(const QString& zSzablonu)
 {
     if (!katalog_.isValid())
         throw std::runtime_error("no temporary folder");
     ::chmod(QFile::encodeName(katalog_.path()).constData(), 0777);
-    if (!QFile::copy(szablon(), plik()))
+    if (!QFile::copy(zSzablonu, plik()))
         throw std::runtime_error("cannot copy the template");
     ::chmod(QFile::encodeName(plik()).constData(), 0666);
 }
@@ -22,6 +22,11 @@ BazaTestowa::BazaTestowa()
 QString BazaTestowa::szablon()
 {
     return QStringLiteral(KALVET_SZABLON);
+}
+
+QString BazaTestowa::szablon2026_1_1()
+{
+    return QStringLiteral(KALVET_SZABLON_2026_1_1);
 }
 
 QString BazaTestowa::uzytkownik()

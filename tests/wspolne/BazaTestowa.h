@@ -18,13 +18,16 @@ class TDataModule1;
 // be reached through a Firebird server as well.
 class BazaTestowa {
 public:
-    BazaTestowa();
+    // From the built template, or another one (szablon2026_1_1()).
+    explicit BazaTestowa(const QString& zSzablonu = szablon());
     QString folder() const { return katalog_.path(); }
     QString plik() const { return katalog_.path() + QStringLiteral("/kv.fdb"); }
     // host:path for the server on 127.0.0.1
     QString przezSerwer() const { return QStringLiteral("127.0.0.1:") + plik(); }
 
     static QString szablon();
+    // The template of version 2026.1.1, before the payment details.
+    static QString szablon2026_1_1();
     static QString uzytkownik();
     static QString haslo();
     // True when the test run has a Firebird server on 127.0.0.1 (the test

@@ -112,6 +112,11 @@ public:
         tekst = t;
         return true;
     }
+    int WybierzPozycje(const QString& tytul, const QString& etykieta, const QStringList& pozycje) override
+    {
+        wyboryPozycji << QStringList{tytul, etykieta} + pozycje;
+        return odpowiedziPozycjiListy.isEmpty() ? -1 : odpowiedziPozycjiListy.takeFirst();
+    }
     bool OtworzDokument(const QString& sciezkaLubUrl) override
     {
         otwarteDokumenty << sciezkaLubUrl;
@@ -198,5 +203,9 @@ public:
     QStringList odpowiedziTekstu;
     QList<QStringList> wprowadzenia;
     QStringList otwarteDokumenty;
+    // The list choice: the title, the label and the items of each call;
+    // the scripted indexes (-1, Cancel, when none are left).
+    QList<QStringList> wyboryPozycji;
+    QList<int> odpowiedziPozycjiListy;
     bool otwarcieUdane = true;
 };

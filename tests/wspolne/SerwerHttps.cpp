@@ -78,10 +78,19 @@ void SerwerHttps::obsluz(QSslSocket* gniazdo)
         if (!naglowek.contains("\r\n\r\n"))
             return;
         const QList<QByteArray> pierwsza = naglowek.left(naglowek.indexOf("\r\n")).split(' ');
-        const QString sciezka = pierwsza.size() > 1 ? QString::fromUtf8(pierwsza[1]) : QString();
+        const QString cel = pierwsza.size() > 1 ? QString::fromUtf8(pierwsza[1]) : QString();
+        const QString sciezka = cel.section(u'?', 0, 0);
         ++zadania[sciezka];
+        adresy << cel;
+        if (milczy)
+            return;
         QByteArray odpowiedz;
-        if (pliki.contains(sciezka)) {
+        if (odpowiedzi.contains(sciezka)) {
+            const Odpowiedz& o = odpowiedzi[sciezka];
+            odpowiedz = "HTTP/1.1 " + QByteArray::number(o.kod) + (o.kod == 200 ? " OK" : " Error") +
+                        "\r\nContent-Type: " + o.typ + "\r\nContent-Length: " + QByteArray::number(o.tresc.size()) +
+                        "\r\nConnection: close\r\n\r\n" + o.tresc;
+        } else if (pliki.contains(sciezka)) {
             const QByteArray tresc = pliki.value(sciezka);
             odpowiedz = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
                         QByteArray::number(tresc.size()) + "\r\nConnection: close\r\n\r\n" + tresc;
