@@ -1,4 +1,4 @@
-#include "data/FbKlient.h"
+#include "KoniecTestow.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,6 @@ int main(int argc, char** argv)
     QCoreApplication aplikacja(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int wynik = RUN_ALL_TESTS();
-    FbKlient::zakoncz();
+    zakonczTesty();
     return wynik;
 }
