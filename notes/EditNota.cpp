@@ -152,7 +152,7 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
         memTresc->moveCursor(QTextCursor::End);
     });
     connect(&model_, &ModelEdycjiNoty::stanZmieniony, this, &TfrmEditNota::pokazStan);
-    connect(bbtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbtnOK, &QPushButton::clicked, this, &TfrmEditNota::accept);
     connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     pokazStan();
 }
@@ -182,9 +182,18 @@ void TfrmEditNota::showEvent(QShowEvent* zdarzenie)
     }
 }
 
-bool TfrmEditNota::EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja)
+void TfrmEditNota::accept()
 {
-    ModelEdycjiNoty model(dm, firma, tryb, podglad, pozycja);
+    // The save runs here, with the dialog open: a failure shows its message
+    // over it and everything typed stays.
+    if (model_.zatwierdz())
+        QDialog::accept();
+}
+
+bool TfrmEditNota::EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                                 const ZapisDialogu<PozycjaNoty>& zapis)
+{
+    ModelEdycjiNoty model(dm, firma, tryb, podglad, pozycja, podglad ? ZapisDialogu<PozycjaNoty>{} : zapis);
     TfrmEditNota okno(model);
     const bool potwierdzone = okno.exec() == QDialog::Accepted;
     if (potwierdzone && !podglad)

@@ -49,24 +49,22 @@ void EdycjaNot::actDodaj()
         p.Data = OstatniaData();
     else if (odpowiedz != 2)
         return;
-    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p))
-        return;
 
-    FbTransakcja& t = model_.ibtNota();
-    t.start();
-    FbZapytanie q(t, SqlInsertNoty());
-    q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
-    UstawParametryPozycji(q, p);
-    OstatniaData() = p.Data;
+    // Saved while the dialog is open, so a failure leaves it open with
+    // everything typed.
+    const auto zapisz = [&](const PozycjaNoty& w) {
+        model_.Zapisz([&](FbTransakcja& t) {
+            FbZapytanie q(t, SqlInsertNoty());
+            q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
+            UstawParametryPozycji(q, w);
+            q.wykonaj();
+        });
+        OstatniaData() = w.Data;
+        return true;
+    };
+    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p, zapisz))
+        return;
     const int pozycja = model_.IDNOTABiezacej() > 0 ? model_.ZapamietajPozycje() : -1;
-    try {
-        q.wykonaj();
-        t.zatwierdz();
-    } catch (...) {
-        // A failed insert leaves nothing behind and the list as it was.
-        t.wycofaj();
-        throw;
-    }
     model_.WczytajListeNot();
     if (pozycja >= 0)
         model_.WrocDoPozycji(pozycja);
@@ -79,17 +77,14 @@ void EdycjaNot::actPopraw()
         return;
     const int idNoty = model_.IDNOTABiezacej();
     PozycjaNoty p = biezacaPozycja();
-    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p))
+    const auto zapisz = [&](const PozycjaNoty& w) {
+        model_.ZmienPozycje(idNoty, w);
+        return true;
+    };
+    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p, zapisz))
         return;
     const int pozycja = model_.ZapamietajPozycje();
-    try {
-        model_.ZapiszPozycje(idNoty, p.Numer, DzienBazy(p.Data), p.IDKontrahent, p.Obciazylismy, p.Uznalismy,
-                             p.Tresc);
-    } catch (...) {
-        if (model_.ibtNota().aktywna())
-            model_.ibtNota().wycofaj();
-        throw;
-    }
+    model_.WczytajListeNot();
     model_.UstawAkcje();
     model_.WrocDoPozycji(pozycja);
 }
@@ -99,7 +94,7 @@ void EdycjaNot::actPokaz()
     if (model_.biezacy() < 0)
         return;
     PozycjaNoty p = biezacaPozycja();
-    uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, true, p);
+    uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, true, p, {});
 }
 
 void EdycjaNot::actKasuj()
@@ -109,16 +104,13 @@ void EdycjaNot::actKasuj()
     const int idNoty = model_.IDNOTABiezacej();
     if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczoną pozycję ?")) == kIdTak) {
         const int pozycja = model_.ZapamietajPozycje();
-        FbTransakcja& t = model_.ibtNota();
         try {
-            t.start();
-            FbZapytanie q(t, SqlDeleteNoty());
-            q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(idNoty));
-            q.wykonaj();
-            t.zatwierdz();
+            model_.Zapisz([&](FbTransakcja& t) {
+                FbZapytanie q(t, SqlDeleteNoty());
+                q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(idNoty));
+                q.wykonaj();
+            });
         } catch (const std::exception&) {
-            if (t.aktywna())
-                t.wycofaj();
             PokazBlad(QStringLiteral("Ta pozycja noty nie może być usunięta !"));
         }
         model_.WczytajListeNot();

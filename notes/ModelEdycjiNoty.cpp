@@ -9,8 +9,9 @@
 #include "notes/TekstKwoty.h"
 
 ModelEdycjiNoty::ModelEdycjiNoty(TDataModule1& dm, const Firma& firma, int tryb, bool podglad,
-                                 const PozycjaNoty& pozycja, QObject* rodzic)
-    : QObject(rodzic), dm_(dm), firma_(firma), tryb_(tryb), podglad_(podglad), pozycja_(pozycja)
+                                 const PozycjaNoty& pozycja, ZapisDialogu<PozycjaNoty> zapis, QObject* rodzic)
+    : QObject(rodzic), dm_(dm), firma_(firma), tryb_(tryb), podglad_(podglad), zapis_(std::move(zapis)),
+      pozycja_(pozycja)
 {
     IDKontrahent = pozycja.IDKontrahent;
     nazwaOdbiorcy_ = NazwaOdbiorcy(dm_, IDKontrahent);
@@ -115,4 +116,13 @@ PozycjaNoty ModelEdycjiNoty::wynik() const
     p.IDKontrahent = IDKontrahent;
     p.Tresc = przytnij(p.Tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     return p;
+}
+
+bool ModelEdycjiNoty::zatwierdz()
+{
+    if (podglad_)
+        return true;
+    if (!okWlaczony_)
+        return false;
+    return !zapis_ || ZapiszZDialogu([this] { return zapis_(wynik()); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Uzytkownik.h"
 #include "data/Firma.h"
 #include "notes/PozycjaNoty.h"
 
@@ -10,15 +11,17 @@ class TDataModule1;
 
 // The rules of the note position dialog: the number that follows the date
 // of a new note, the OK rule, the two "Lista" buttons, the amounts read
-// exactly from what the user types, and what view mode and a further
-// position of a note leave editable.
+// exactly from what the user types, the save on OK, and what view mode and
+// a further position of a note leave editable.
 class ModelEdycjiNoty : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxTresci = 200;
 
+    // zapis stores the values when OK is pressed (none: nothing to store).
     ModelEdycjiNoty(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, const PozycjaNoty& pozycja,
-                    QObject* rodzic = nullptr);
+                    ZapisDialogu<PozycjaNoty> zapis = {}, QObject* rodzic = nullptr);
+
 
     QString tytul() const;
     bool podglad() const { return podglad_; }
@@ -51,6 +54,10 @@ public:
 
     // The values on OK: the text trimmed.
     PozycjaNoty wynik() const;
+    // OK pressed: true when the dialog may close (view mode, or the values
+    // were stored). A failed save is shown and the dialog stays open with
+    // everything typed.
+    bool zatwierdz();
 
     int IDKontrahent = 0;
     // True for a new note: the number follows the date.
@@ -69,6 +76,7 @@ private:
     Firma firma_;
     int tryb_;
     bool podglad_;
+    ZapisDialogu<PozycjaNoty> zapis_;
     PozycjaNoty pozycja_;
     QString nazwaOdbiorcy_;
     QString tekstObc_, tekstUzn_;

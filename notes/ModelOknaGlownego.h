@@ -13,6 +13,7 @@
 #include <functional>
 
 class TDataModule1;
+struct PozycjaNoty;
 
 // The state and rules of the main window: the selected company, the note
 // list read in the window's own transaction, its current row, the enabled
@@ -35,6 +36,13 @@ public:
     void UstawAkcje();
     void ZapiszPozycje(int idNoty, int numer, int data, int idKontrahenta, int64_t obciazylismy,
                        int64_t uznalismy, const QString& tresc);
+    // Every change of NOTA runs in a transaction of its own (see
+    // FbTransakcja::Zapis), never in the list's snapshot: it sees what was
+    // committed after the list was read, and a failure leaves the list
+    // and its refresh on the event as they were.
+    void Zapisz(const std::function<void(FbTransakcja&)>& instrukcje);
+    // The UPDATE of one position, committed; the list is not read again.
+    void ZmienPozycje(int idNoty, const PozycjaNoty& p);
     void ZmianaFirmy();
     void UstawWierszPodwojny(bool tak);
     // The database said NOTA changed somewhere.
@@ -62,7 +70,7 @@ public:
     // note); the next WczytajListeNot puts SqlListyNot back.
     void OtworzListe(const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry);
 
-    FbTransakcja& ibtNota() { return ibtNota_; }
+    TDataModule1& dm() const { return dm_; }
 
 signals:
     void listaWczytana();     // the rows were replaced

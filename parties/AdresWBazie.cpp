@@ -1,17 +1,12 @@
 #include "parties/AdresWBazie.h"
 
-#include "app/Komunikaty.h"
 #include "data/FbTransakcja.h"
 
-void WykonajZapis(FbZapytanie& q, FbTransakcja& t, const std::function<void()>& czytajListe)
+void WykonajZapis(FbPolaczenie& polaczenie, const QString& sql, const std::function<void(FbZapytanie&)>& wiaz)
 {
-    try {
+    FbTransakcja::Zapis(polaczenie, [&](FbTransakcja& t) {
+        FbZapytanie q(t, sql);
+        wiaz(q);
         q.wykonaj();
-        t.zatwierdz();
-    } catch (...) {
-        if (t.aktywna())
-            t.wycofaj();
-        Bezpiecznie(czytajListe);
-        throw;
-    }
+    });
 }

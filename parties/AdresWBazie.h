@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class FbTransakcja;
+class FbPolaczenie;
 
 // The name and address of a company or recipient record, read from the
 // columns of the current row...
@@ -38,6 +38,8 @@ void UstawAdres(FbZapytanie& q, const Rekord& r)
     q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
 }
 
-// Runs a statement that changes a list's table and commits it. On failure
-// nothing of it stays, the list is read anew, and the error goes on.
-void WykonajZapis(FbZapytanie& q, FbTransakcja& t, const std::function<void()>& czytajListe);
+// Runs a statement that changes a list's table in a transaction of its own
+// (FbTransakcja::Zapis), its parameters bound by wiaz, and commits it. On
+// failure nothing of it stays and the error goes on; the list's snapshot is
+// not touched either way.
+void WykonajZapis(FbPolaczenie& polaczenie, const QString& sql, const std::function<void(FbZapytanie&)>& wiaz);

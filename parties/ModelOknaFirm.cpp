@@ -71,21 +71,23 @@ RekordFirmy ModelOknaFirm::rekordBiezacy(int& idFirmy) const
 
 void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy)
 {
-    FbZapytanie q(ibtFirma_, sql);
-    UstawAdres(q, r);
-    q.ustaw(QStringLiteral("systemnumeracji"), FbWartosc::napis(r.SYSTEMNUMERACJI));
-    q.ustaw(QStringLiteral("nrmiesieczna"), FbWartosc::napis(FlagaNaTekst(r.NrMiesieczna)));
-    if (q.maParametr(QStringLiteral("idfirma")))
-        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
-    WykonajZapis(q, ibtFirma_, [this] { otworzListe(); });
+    WykonajZapis(dm_.IBDatabase1, sql, [&](FbZapytanie& q) {
+        UstawAdres(q, r);
+        q.ustaw(QStringLiteral("systemnumeracji"), FbWartosc::napis(r.SYSTEMNUMERACJI));
+        q.ustaw(QStringLiteral("nrmiesieczna"), FbWartosc::napis(FlagaNaTekst(r.NrMiesieczna)));
+        if (q.maParametr(QStringLiteral("idfirma")))
+            q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+    });
 }
 
 void ModelOknaFirm::Dodaj()
 {
     RekordFirmy r;
-    const bool ok = uzytkownik().EdytujFirme(r, false);
+    const bool ok = uzytkownik().EdytujFirme(r, false, [this](const RekordFirmy& w) {
+        zapisz(kSqlInsert, w, 0);
+        return true;
+    });
     if (ok) {
-        zapisz(kSqlInsert, r, 0);
         otworzListe();
         const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
         if (i >= 0)
@@ -98,9 +100,12 @@ void ModelOknaFirm::Popraw()
 {
     int id = 0;
     RekordFirmy r = rekordBiezacy(id);
-    if (!uzytkownik().EdytujFirme(r, false))
+    const bool ok = uzytkownik().EdytujFirme(r, false, [&](const RekordFirmy& w) {
+        zapisz(kSqlUpdate, w, id);
+        return true;
+    });
+    if (!ok)
         return;
-    zapisz(kSqlUpdate, r, id);
     otworzListe();
     przejdzDo(id);
 }
@@ -109,7 +114,7 @@ void ModelOknaFirm::Pokaz()
 {
     int id = 0;
     RekordFirmy r = rekordBiezacy(id);
-    uzytkownik().EdytujFirme(r, true);
+    uzytkownik().EdytujFirme(r, true, {});
 }
 
 void ModelOknaFirm::Kasuj()
@@ -120,7 +125,7 @@ void ModelOknaFirm::Kasuj()
     }
     if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczoną firmę ?")) != kIdTak)
         return;
-    usunBiezacy(ibtFirma_, kSqlDelete, QStringLiteral("Nie można usunąć tej firmy !"));
+    usunBiezacy(dm_.IBDatabase1, kSqlDelete, QStringLiteral("Nie można usunąć tej firmy !"));
     UstawDostepnosc();
 }
 

@@ -1,0 +1,150 @@
+#include "Czekaj.h"
+#include "UkladNot.h"
+
+#include "app/Komunikaty.h"
+#include "data/FbZdarzenia.h"
+#include "notes/EdycjaNot.h"
+#include "notes/PrzesuwaniePozycji.h"
+#include "parties/ModelOknaFirm.h"
+#include "parties/ModelOknaOdbiorcow.h"
+
+namespace {
+
+class ZapisNot : public UkladNot {
+protected:
+    // A dialog answer: the recipient, the amount and the text, then OK.
+    static std::function<bool(PozycjaNoty&)> wpisz(int idOdbiorcy, int64_t kwota, const QString& tresc)
+    {
+        return [=](PozycjaNoty& p) {
+            if (p.Numer == 0)
+                p.Numer = 1;
+            p.IDKontrahent = idOdbiorcy;
+            p.Obciazylismy = kwota;
+            p.Tresc = tresc;
+            return true;
+        };
+    }
+    // The recipients window adds one through its dialog; its IDKONTRAHENT.
+    int dodajOdbiorce(ModelOknaOdbiorcow& okno, const QString& nazwa)
+    {
+        ui.edycjaOdbiorcy = [nazwa](RekordOdbiorcy& r, bool, bool) {
+            r.NAZWA1 = nazwa;
+            return true;
+        };
+        okno.Dodaj();
+        ui.edycjaOdbiorcy = nullptr;
+        return okno.biezacy() < 0 ? 0 : okno.wiersz(okno.biezacy()).IDKONTRAHENT;
+    }
+};
+
+}  // namespace
+
+// The list's snapshot is older than a recipient the recipients window
+// commits; the note for that recipient must still be stored.
+TEST_F(ZapisNot, NowyOdbiorcaPrzyjmujePierwszaNote)
+{
+    start();
+
+    // "Listy" / "Odbiorcy" / "Dodaj", then a note for that recipient.
+    ModelOknaOdbiorcow zarzadzanie(dm, firma, false);
+    zarzadzanie.Otworz();
+    const int nowy = dodajOdbiorce(zarzadzanie, "Nowy odbiorca");
+    ASSERT_GT(nowy, 0);
+    ui.odpowiedziPozycji << wpisz(nowy, 10000, "pierwsza");
+    Bezpiecznie([&] { EdycjaNot(model).actDodaj(); });
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+    ASSERT_EQ(model.lista().liczba(), 1);
+    EXPECT_EQ(model.lista().wiersz(0).IDKONTRAHENT, nowy);
+
+    // "Lista" / "Dodaj" inside the note dialog, chosen at once.
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        ModelOknaOdbiorcow wybor(dm, firma, true);
+        wybor.Otworz();
+        dodajOdbiorce(wybor, "Z dialogu noty");
+        wybor.Wybierz();
+        p.Numer = 2;
+        return wpisz(wybor.Wynik, 20000, "druga")(p);
+    };
+    Bezpiecznie([&] { EdycjaNot(model).actDodaj(); });
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+    ASSERT_EQ(model.lista().liczba(), 2);
+    EXPECT_EQ(model.lista().NAZWA1(1), "Z dialogu noty");
+}
+// A company added in this run, its first recipient and its first note.
+TEST_F(ZapisNot, NowaFirmaNowyOdbiorcaNowaNota)
+{
+    start();
+    ModelOknaFirm firmy(dm);
+    firmy.Otworz();
+    ui.edycjaFirmy = [](RekordFirmy& r, bool) {
+        r.NAZWA1 = "Nowa firma";
+        return true;
+    };
+    firmy.Dodaj();
+    ASSERT_GE(firmy.biezacy(), 0);
+    const int nowaFirma = firmy.wiersz(firmy.biezacy()).IDFIRMA;
+    ui.wybranaFirma = nowaFirma;
+    model.ZmianaFirmy();
+    ASSERT_EQ(model.AktualnaFirma.IDFIRMA, nowaFirma);
+
+    ModelOknaOdbiorcow odbiorcy(dm, nowaFirma, false);
+    odbiorcy.Otworz();
+    const int nowy = dodajOdbiorce(odbiorcy, "Odbiorca nowej firmy");
+    ASSERT_GT(nowy, 0);
+    ui.odpowiedziPozycji << wpisz(nowy, 10000, "pierwsza nowej firmy");
+    Bezpiecznie([&] { EdycjaNot(model).actDodaj(); });
+    ASSERT_EQ(model.lista().liczba(), 1);
+    EXPECT_EQ(model.lista().wiersz(0).IDFIRMA, nowaFirma);
+    EXPECT_EQ(ui.teksty(), QStringList({"Wybrano firmę: Nowa firma"}));
+}
+// A failed save or move must not leave the list deaf to other
+// workstations: two connections through the server.
+TEST(ZapisNotSerwer, PoNieudanymZapisieListaSluchaInnychStanowisk)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    UstawUstawienia(Ustawienia{});
+    SqlListyNot() = BazowySqlListyNot();
+    filtrNot() = FiltrNot::domyslny(QDate(2024, 3, 31));
+    FalszywyUzytkownik ui;
+    BazaTestowa baza;
+    TDataModule1 dm1(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    TDataModule1 dm2(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    const int f = DodajFirme(dm1, "Wspólna");
+    const int k = DodajOdbiorce(dm1, f, "K");
+    DodajNote(dm1, f, k, k5Marca2024, 1, 10000, 0, "zablokowana");
+    DodajNote(dm1, f, k, k5Marca2024, 1, 20000, 0, "B");
+    WykonajSql(dm1, "create exception NIE_ZMIENIAJ 'odmowa zapisu'");
+    WykonajSql(dm1, "create trigger NOTA_NIE_ZMIENIAJ for NOTA before update as begin "
+                    "if (NEW.TRESC = 'zablokowana') then exception NIE_ZMIENIAJ; end");
+    ustawienia().IDFirma = f;
+
+    ModelOknaGlownego m(dm1);
+    m.WybierzFirmeNaStarcie();
+    m.WczytajListeNot();
+    FbZdarzenia z(dm1.IBDatabase1, "OdswiezNota");
+    QObject::connect(&z, &FbZdarzenia::zdarzenie, [&] { Bezpiecznie([&] { m.OdswiezNota(); }); });
+    z.zarejestruj();
+    ASSERT_TRUE(czekaj([&] { return z.uzbrojone(); }));
+
+    // A save the database refuses, then Anuluj.
+    m.ustawBiezacy(1);
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Tresc = "zablokowana";
+        return true;
+    };
+    Bezpiecznie([&] { EdycjaNot(m).actPopraw(); });
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_TRUE(ui.teksty()[0].contains("odmowa zapisu")) << ui.teksty()[0].toStdString();
+    DodajNote(dm2, f, k, k5Marca2024, 2, 1, 0, "z drugiego");
+    EXPECT_TRUE(czekaj([&] { return m.lista().liczba() == 3; })) << "heard after a failed save";
+
+    // A move the database refuses.
+    m.ustawBiezacy(0);
+    Bezpiecznie([&] { PrzesuwaniePozycji(m).actDown(); });
+    ASSERT_EQ(ui.komunikaty.size(), 2);
+    DodajNote(dm2, f, k, k5Marca2024, 3, 1, 0, "znowu z drugiego");
+    EXPECT_TRUE(czekaj([&] { return m.lista().liczba() == 4; })) << "heard after a failed move";
+    z.wyrejestruj();
+}
