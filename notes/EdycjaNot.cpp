@@ -5,6 +5,7 @@
 #include "data/DataDnia.h"
 #include "data/FbZapytanie.h"
 #include "data/Numeracja.h"
+#include "notes/DolaczenieDoNoty.h"
 #include "notes/FiltrNot.h"
 #include "notes/InstrukcjeNoty.h"
 #include "notes/ModelOknaGlownego.h"
@@ -52,21 +53,26 @@ void EdycjaNot::actDodaj()
 
     // Saved while the dialog is open, so a failure leaves it open with
     // everything typed.
+    int nowa = 0;
     const auto zapisz = [&](const PozycjaNoty& w) {
+        if (odpowiedz == 1 && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, 0))
+            return false;
         model_.Zapisz([&](FbTransakcja& t) {
-            FbZapytanie q(t, SqlInsertNoty());
+            FbZapytanie q(t, SqlInsertNoty() + QStringLiteral("\r\nRETURNING IDNOTA"));
             q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
             UstawParametryPozycji(q, w);
             q.wykonaj();
+            nowa = static_cast<int>(q.calkowita(0));
         });
         OstatniaData() = w.Data;
         return true;
     };
     if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p, zapisz))
         return;
+    // The new position is current: "Drukuj" offers its note.
     const int pozycja = model_.IDNOTABiezacej() > 0 ? model_.ZapamietajPozycje() : -1;
     model_.WczytajListeNot();
-    if (pozycja >= 0)
+    if (!model_.PrzejdzDoNoty(nowa) && pozycja >= 0)
         model_.WrocDoPozycji(pozycja);
     model_.UstawAkcje();
 }
@@ -78,15 +84,19 @@ void EdycjaNot::actPopraw()
     const int idNoty = model_.IDNOTABiezacej();
     PozycjaNoty p = biezacaPozycja();
     const auto zapisz = [&](const PozycjaNoty& w) {
+        if (!PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, idNoty))
+            return false;
         model_.ZmienPozycje(idNoty, w);
         return true;
     };
     if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p, zapisz))
         return;
+    // The changed position stays current, wherever its new date puts it.
     const int pozycja = model_.ZapamietajPozycje();
     model_.WczytajListeNot();
+    if (!model_.PrzejdzDoNoty(idNoty))
+        model_.WrocDoPozycji(pozycja);
     model_.UstawAkcje();
-    model_.WrocDoPozycji(pozycja);
 }
 
 void EdycjaNot::actPokaz()

@@ -185,6 +185,21 @@ void ModelOknaGlownego::WrocDoPozycji(int pozycja)
     ustawBiezacy(pozycja < 0 ? lista_.liczba() - 1 : qMin(pozycja, lista_.liczba() - 1));
 }
 
+bool ModelOknaGlownego::PrzejdzDoNoty(int idNoty)
+{
+    for (int i = 0; i < lista_.liczba(); ++i) {
+        if (lista_.wiersz(i).IDNOTA == idNoty) {
+            // The grid scrolls to it even when it was current already.
+            if (biezacy_ == i)
+                emit biezacyZmieniony();
+            else
+                ustawBiezacy(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString ModelOknaGlownego::panelFirmy() const
 {
     return AktualnaFirma.IDFIRMA == 0 ? QStringLiteral(" BRAK WYBRANEJ FIRMY") : u' ' + AktualnaFirma.NAZWA1;

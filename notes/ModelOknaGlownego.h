@@ -57,6 +57,8 @@ public:
     // The ordinal number of the current row, to come back to after a re-read.
     int ZapamietajPozycje() const { return biezacy_; }
     void WrocDoPozycji(int pozycja);
+    // The row of this position becomes current; false when it is not listed.
+    bool PrzejdzDoNoty(int idNoty);
 
     const Akcje& akcje() const { return akcje_; }
     bool wierszPodwojny() const;

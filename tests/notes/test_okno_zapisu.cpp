@@ -10,7 +10,6 @@
 #include "notes/EditNota.h"
 #include "notes/EdycjaNot.h"
 #include "notes/FiltrNot.h"
-#include "notes/ModelEdycjiNoty.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PoleTylkoZListy.h"
 #include "notes/SqlListyNot.h"
@@ -112,10 +111,22 @@ protected:
         QLocale::setDefault(QLocale::system());
         UstawFormaty();
     }
+    // The row is current in the grid and stands inside its visible part.
+    static bool widocznyBiezacy(QTableView* siatka, int wiersz)
+    {
+        const QModelIndex i = siatka->currentIndex();
+        return i.row() == wiersz && siatka->viewport()->rect().intersects(siatka->visualRect(i));
+    }
+
     QTemporaryDir roboczy;
     BazaTestowa baza;
     TDataModule1 dm{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
     int firma = 0, odbiorca = 0;
+};
+
+class OknoZapisu : public UkladOkna {
+protected:
+    FalszywyUzytkownik ui;
 };
 
 // The real note dialog over the commands of the main window's model; new
@@ -149,6 +160,57 @@ protected:
 
 }  // namespace
 
+// The position just saved is the current row, scrolled into view, so the
+// next "Drukuj" offers its note.
+TEST_F(OknoZapisu, ZapisanaPozycjaJestBiezacaIWidoczna)
+{
+    for (int i = 1; i <= 60; ++i)
+        DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 1, 10)), i, 10000, 0);
+    TfrmMain okno(dm);
+    okno.resize(900, 400);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QTableView* siatka = okno.siatka();
+    siatka->setFocus();
+    QTest::keyClick(siatka, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_TRUE(widocznyBiezacy(siatka, 0));
+
+    // Ins, "Nową notę": a note of March sorts after all of January.
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        p.Numer = 1;
+        p.IDKontrahent = odbiorca;
+        p.Obciazylismy = 50000;
+        p.Tresc = "nowa";
+        return true;
+    };
+    QTest::keyClick(siatka, Qt::Key_Insert);
+    ASSERT_EQ(ui.edycjePozycji.size(), 1);
+    ASSERT_EQ(siatka->model()->rowCount(), 61);
+    EXPECT_TRUE(widocznyBiezacy(siatka, 60)) << siatka->currentIndex().row();
+    EXPECT_EQ(okno.model().lista().TRESC(okno.model().biezacy()), "nowa");
+    okno.actDrukuj->trigger();
+    EXPECT_EQ(ui.pytaniaDrukowania, QStringList({"Czy drukować notę księgową\r\nnr 1/03/2024 ?"}));
+
+    // F5 on the first row: moved to May, it stays current at its new place.
+    QTest::keyClick(siatka, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_TRUE(widocznyBiezacy(siatka, 0));
+    const int id = okno.model().IDNOTABiezacej();
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Data = QDate(2024, 5, 2);
+        p.Tresc = "przeniesiona";
+        return true;
+    };
+    QTest::keyClick(siatka, Qt::Key_F5);
+    ASSERT_EQ(ui.edycjePozycji.size(), 2);
+    EXPECT_TRUE(widocznyBiezacy(siatka, 60)) << siatka->currentIndex().row();
+    EXPECT_EQ(okno.model().IDNOTABiezacej(), id);
+    EXPECT_EQ(okno.model().lista().TRESC(60), "przeniesiona");
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+
+    ui.odpowiedzi << kIdTak;
+    okno.close();
+}
 // A save the database refuses keeps the dialog open with everything typed
 // and the message over it; corrected, the same dialog saves.
 TEST_F(DialogNoty, NieudanyZapisZostawiaDialogZWpisanymi)
@@ -181,4 +243,28 @@ TEST_F(DialogNoty, NieudanyZapisZostawiaDialogZWpisanymi)
     EXPECT_EQ(trescWBazie(), QStringList({"1:dobra"}));
     EXPECT_EQ(model.lista().liczba(), 1);
     EXPECT_EQ(ui.komunikaty.size(), 1);
+}
+// The number typed makes the position part of another recipient's note:
+// asked, and No keeps the dialog open.
+TEST_F(DialogNoty, NieDlaDolaczeniaZostawiaDialog)
+{
+    const int drugi = DodajOdbiorce(dm, firma, "Drugi");
+    DodajNote(dm, firma, drugi, DzienBazy(QDate(2024, 3, 5)), 5, 10000, 0, "cudza");
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 3, 5)), 6, 10000, 0, "moja");
+    start();
+    model.ustawBiezacy(1);
+    wDialogu([&](TfrmEditNota* okno) {
+        okno->rxseNumer->setFocus();
+        okno->rxseNumer->selectAll();
+        QTest::keyClick(okno->rxseNumer, Qt::Key_5);
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        EXPECT_EQ(ui.teksty(), QStringList({"Nota nr 5/03/2024 z dnia 05.03.2024 jest wystawiona dla odbiorcy Drugi. "
+                                            "Czy dołączyć pozycję do tej noty ?"}));
+        EXPECT_EQ(ui.komunikaty[0].flagi, kFlagiPytanieNie);
+        EXPECT_EQ(okno->rxseNumer->value(), 5);
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Escape);
+    });
+    EdycjaNot(model).actPopraw();
+    EXPECT_EQ(trescWBazie(), QStringList({"5:cudza", "6:moja"}));
 }

@@ -98,6 +98,64 @@ TEST_F(ZapisNot, NowaFirmaNowyOdbiorcaNowaNota)
     EXPECT_EQ(model.lista().wiersz(0).IDFIRMA, nowaFirma);
     EXPECT_EQ(ui.teksty(), QStringList({"Wybrano firmę: Nowa firma"}));
 }
+// Number and date of another recipient's note: asked before they merge;
+// No keeps the dialog, Yes joins.
+TEST_F(ZapisNot, DolaczenieDoNotyInnegoOdbiorcyPytaPrzedZapisem)
+{
+    DodajNote(dm, firma, drugi, k5Marca2024, 5, 10000, 0, "cudza");
+    const int moja = DodajNote(dm, firma, odbiorca, k5Marca2024 + 1, 6, 10000, 0, "moja");
+    start();
+    const QString pytanie = "Nota nr 5/03/2024 z dnia 05.03.2024 jest wystawiona dla odbiorcy Drugi odbiorca. "
+                            "Czy dołączyć pozycję do tej noty ?";
+
+    // "Popraw": the date moved onto the other note. No, then Anuluj.
+    model.ustawBiezacy(1);
+    ui.odpowiedzi << kIdNie;
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Numer = 5;
+        p.Data = QDate(2024, 3, 5);
+        return true;
+    };
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        // The dialog is still open, with the values typed.
+        EXPECT_EQ(p.Numer, 5);
+        EXPECT_EQ(p.Data, QDate(2024, 3, 5));
+        return false;
+    };
+    Bezpiecznie([&] { EdycjaNot(model).actPopraw(); });
+    EXPECT_EQ(ui.teksty(), QStringList({pytanie}));
+    EXPECT_EQ(ui.komunikaty.last().flagi, kFlagiPytanieNie);
+    EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty());
+    EXPECT_EQ(lista(), QStringList({"5/45356:cudza", "6/45357:moja"}));
+
+    // A new note with that number typed: Yes joins it.
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedzi << kIdTak;
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        p.Numer = 5;
+        p.Data = QDate(2024, 3, 5);
+        return wpisz(odbiorca, 30000, "nowa")(p);
+    };
+    Bezpiecznie([&] { EdycjaNot(model).actDodaj(); });
+    EXPECT_EQ(ui.teksty(), QStringList({pytanie, pytanie}));
+    EXPECT_EQ(lista(), QStringList({"5/45356:cudza", "5/45356:nowa", "6/45357:moja"}));
+
+    // Own recipient's note, the position itself, a further position: no question.
+    model.ustawBiezacy(2);
+    ASSERT_EQ(model.IDNOTABiezacej(), moja);
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Tresc = "moja poprawiona";
+        return true;
+    };
+    Bezpiecznie([&] { EdycjaNot(model).actPopraw(); });
+    model.ustawBiezacy(0);
+    ui.odpowiedziWyboru << 2;
+    ui.odpowiedziPozycji << wpisz(drugi, 1, "kolejna cudzej");
+    Bezpiecznie([&] { EdycjaNot(model).actDodaj(); });
+    EXPECT_EQ(ui.teksty().size(), 2) << ui.teksty().join(" | ").toStdString();
+    EXPECT_EQ(lista(), QStringList({"5/45356:cudza", "5/45356:nowa", "5/45356:kolejna cudzej",
+                                    "6/45357:moja poprawiona"}));
+}
 // A failed save or move must not leave the list deaf to other
 // workstations: two connections through the server.
 TEST(ZapisNotSerwer, PoNieudanymZapisieListaSluchaInnychStanowisk)
