@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Uzytkownik.h"
+#include "notes/PoleNumeru.h"
 
 #include <QDialog>
 
@@ -9,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class QWidget;
 class ModelEdycjiNoty;
 class PoleTylkoZListy;
@@ -29,7 +29,7 @@ public:
     static bool EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
                               const ZapisDialogu<PozycjaNoty>& zapis);
 
-    QSpinBox* rxseNumer;
+    PoleNumeru* rxseNumer;
     PoleTylkoZListy* edtKontrahent;
     QPushButton* bbtnListaKontrahent;
     QDateEdit* dedtData;

@@ -10,7 +10,9 @@
 #include "notes/EditNota.h"
 #include "notes/EdycjaNot.h"
 #include "notes/FiltrNot.h"
+#include "notes/ModelEdycjiNoty.h"
 #include "notes/ModelOknaGlownego.h"
+#include "notes/PoleNumeru.h"
 #include "notes/PoleTylkoZListy.h"
 #include "notes/SqlListyNot.h"
 #include "program/Main.h"
@@ -211,6 +213,7 @@ TEST_F(OknoZapisu, ZapisanaPozycjaJestBiezacaIWidoczna)
     ui.odpowiedzi << kIdTak;
     okno.close();
 }
+
 // A save the database refuses keeps the dialog open with everything typed
 // and the message over it; corrected, the same dialog saves.
 TEST_F(DialogNoty, NieudanyZapisZostawiaDialogZWpisanymi)
@@ -244,6 +247,7 @@ TEST_F(DialogNoty, NieudanyZapisZostawiaDialogZWpisanymi)
     EXPECT_EQ(model.lista().liczba(), 1);
     EXPECT_EQ(ui.komunikaty.size(), 1);
 }
+
 // The number typed makes the position part of another recipient's note:
 // asked, and No keeps the dialog open.
 TEST_F(DialogNoty, NieDlaDolaczeniaZostawiaDialog)
@@ -267,4 +271,103 @@ TEST_F(DialogNoty, NieDlaDolaczeniaZostawiaDialog)
     });
     EdycjaNot(model).actPopraw();
     EXPECT_EQ(trescWBazie(), QStringList({"5:cudza", "6:moja"}));
+}
+
+// Line breaks count as the CR LF stored; a key at the limit is refused in
+// the middle of the text; a longer stored text is kept as it is.
+TEST_F(DialogNoty, DlugoscTresciTakJakZapisana)
+{
+    const QString dluga = QString(120, u'd') + "\r\n" + QString(108, u'e');
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, dluga);
+    start();
+    ui.odpowiedziOdbiorcy << odbiorca;
+    ui.odpowiedziWyboru << 1;
+    wDialogu([&](TfrmEditNota* okno) {
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "1");
+        for (int i = 0; i < 100; ++i)
+            wpiszTresc(okno->memTresc, "a\n");
+        EXPECT_LE(ModelEdycjiNoty::DlugoscZapisu(okno->memTresc->toPlainText()), ModelEdycjiNoty::kMaxTresci);
+        EXPECT_TRUE(okno->memTresc->toPlainText().startsWith("a\na\na\n"));
+
+        // Full: a key typed in the middle changes nothing.
+        okno->memTresc->setPlainText(QString(200, u'x'));
+        QTextCursor c = okno->memTresc->textCursor();
+        c.setPosition(10);
+        okno->memTresc->setTextCursor(c);
+        wpiszTresc(okno->memTresc, "y");
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(200, u'x'));
+        EXPECT_EQ(okno->memTresc->textCursor().position(), 10);
+        QTest::keyClick(okno->memTresc, Qt::Key_Backspace);
+        wpiszTresc(okno->memTresc, "y");
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(9, u'x') + "y" + QString(190, u'x'));
+        okno->memTresc->setPlainText(QString(130, u'a') + "\n" + QString(70, u'b'));
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(130, u'a') + "\n" + QString(68, u'b'));
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join(" | ").toStdString();
+
+    // The stored 230 characters come back whole after "Popraw".
+    model.ustawBiezacy(0);
+    wDialogu([&](TfrmEditNota* okno) {
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(120, u'd') + "\n" + QString(108, u'e'));
+        wpiszTresc(okno->memTresc, "f");
+        EXPECT_EQ(ModelEdycjiNoty::DlugoscZapisu(okno->memTresc->toPlainText()), 230) << "it may not grow";
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+    });
+    EdycjaNot(model).actPopraw();
+    EXPECT_EQ(trescWBazie(), QStringList({"1:" + dluga, "1:" + QString(130, u'a') + "\r\n" + QString(68, u'b')}));
+}
+
+// A date more than a year from today is confirmed; No keeps the dialog.
+TEST_F(DialogNoty, OdleglaDataPytaPrzedZapisem)
+{
+    start();
+    const QDate daleka = QDate::currentDate().addDays(400);
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "1");
+        okno->dedtData->setDate(daleka);
+        ui.odpowiedzi << kIdNie;
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        EXPECT_EQ(ui.teksty(), QStringList({ModelEdycjiNoty::PytanieODacie(daleka)}));
+        EXPECT_EQ(ui.komunikaty[0].flagi, kFlagiPytanieNie);
+        ui.odpowiedzi << kIdTak;
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    ASSERT_EQ(model.lista().liczba(), 1);
+    EXPECT_EQ(model.lista().wiersz(0).DATA, DzienBazy(daleka));
+    EXPECT_EQ(ui.teksty().size(), 2);
+}
+
+// The top of the number range is used in the month: the dialog still
+// opens, with the number empty for a free one typed by hand.
+TEST_F(DialogNoty, NaSzczycieZakresuNumerWpisywanyRecznie)
+{
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate::currentDate()), 2147483647, 10000, 0, "ostatnia");
+    start();
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        ASSERT_EQ(ui.komunikaty.size(), 1);
+        EXPECT_TRUE(ui.teksty()[0].contains("Proszę wpisać wolny numer ręcznie")) << ui.teksty()[0].toStdString();
+        EXPECT_EQ(okno->rxseNumer->text(), "");
+        EXPECT_FALSE(okno->rxseNumer->isReadOnly());
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "1");
+        EXPECT_FALSE(okno->bbtnOK->isEnabled()) << "no number yet";
+        okno->rxseNumer->setFocus();
+        QTest::keyClicks(okno->rxseNumer, "12");
+        EXPECT_TRUE(okno->bbtnOK->isEnabled());
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_EQ(trescWBazie(), QStringList({"2147483647:ostatnia", "12:"}));
 }

@@ -4,6 +4,7 @@
 #include "app/Komunikaty.h"
 #include "data/FbZdarzenia.h"
 #include "notes/EdycjaNot.h"
+#include "notes/ModelEdycjiNoty.h"
 #include "notes/PrzesuwaniePozycji.h"
 #include "parties/ModelOknaFirm.h"
 #include "parties/ModelOknaOdbiorcow.h"
@@ -71,6 +72,7 @@ TEST_F(ZapisNot, NowyOdbiorcaPrzyjmujePierwszaNote)
     ASSERT_EQ(model.lista().liczba(), 2);
     EXPECT_EQ(model.lista().NAZWA1(1), "Z dialogu noty");
 }
+
 // A company added in this run, its first recipient and its first note.
 TEST_F(ZapisNot, NowaFirmaNowyOdbiorcaNowaNota)
 {
@@ -98,6 +100,7 @@ TEST_F(ZapisNot, NowaFirmaNowyOdbiorcaNowaNota)
     EXPECT_EQ(model.lista().wiersz(0).IDFIRMA, nowaFirma);
     EXPECT_EQ(ui.teksty(), QStringList({"Wybrano firmę: Nowa firma"}));
 }
+
 // Number and date of another recipient's note: asked before they merge;
 // No keeps the dialog, Yes joins.
 TEST_F(ZapisNot, DolaczenieDoNotyInnegoOdbiorcyPytaPrzedZapisem)
@@ -156,6 +159,7 @@ TEST_F(ZapisNot, DolaczenieDoNotyInnegoOdbiorcyPytaPrzedZapisem)
     EXPECT_EQ(lista(), QStringList({"5/45356:cudza", "5/45356:nowa", "5/45356:kolejna cudzej",
                                     "6/45357:moja poprawiona"}));
 }
+
 // A failed save or move must not leave the list deaf to other
 // workstations: two connections through the server.
 TEST(ZapisNotSerwer, PoNieudanymZapisieListaSluchaInnychStanowisk)
@@ -205,4 +209,54 @@ TEST(ZapisNotSerwer, PoNieudanymZapisieListaSluchaInnychStanowisk)
     DodajNote(dm2, f, k, k5Marca2024, 3, 1, 0, "znowu z drugiego");
     EXPECT_TRUE(czekaj([&] { return m.lista().liczba() == 4; })) << "heard after a failed move";
     z.wyrejestruj();
+}
+
+// The dialog's checks of the date on OK: an impossible day is refused with
+// a message, a date more than a year away asked about (for a new note and
+// a changed date only), and neither reaches the save.
+TEST_F(ZapisNot, DataNiemozliwaIOdleglaNaOk)
+{
+    start();
+    const QDate dzis = QDate::currentDate();
+    int zapisy = 0;
+    const ZapisDialogu<PozycjaNoty> zapisz = [&](const PozycjaNoty&) {
+        ++zapisy;
+        return true;
+    };
+    ModelEdycjiNoty nowa(dm, model.AktualnaFirma, 1, false, PozycjaNoty{0, dzis, 0, 0, 0, {}}, zapisz);
+    ui.odpowiedziOdbiorcy << odbiorca;
+    nowa.listaOdbiorcow();
+    nowa.ustawObciazylismy("1");
+    ASSERT_TRUE(nowa.okWlaczony());
+
+    // 31.02 as the field hands it over: no proposal, refused on OK.
+    const int numer = nowa.numer();
+    nowa.ustawDate(QDate(2024, 2, 31));
+    EXPECT_EQ(nowa.numer(), numer);
+    EXPECT_FALSE(nowa.zatwierdz());
+    EXPECT_EQ(ui.teksty(), QStringList({ModelEdycjiNoty::BladDaty()}));
+
+    for (int dni : {-367, 367}) {
+        nowa.ustawDate(dzis.addDays(dni));
+        ui.odpowiedzi << kIdNie;
+        EXPECT_FALSE(nowa.zatwierdz());
+        EXPECT_EQ(ui.teksty().last(), ModelEdycjiNoty::PytanieODacie(dzis.addDays(dni)));
+        EXPECT_EQ(ui.komunikaty.last().flagi, kFlagiPytanieNie);
+    }
+    nowa.ustawDate(dzis.addDays(-366));
+    EXPECT_TRUE(nowa.zatwierdz()) << "366 days is still near";
+    EXPECT_EQ(ui.komunikaty.size(), 3);
+    EXPECT_EQ(zapisy, 1);
+
+    // An old position changed only in its text keeps its date silently.
+    const QDate stara = dzis.addYears(-3);
+    ModelEdycjiNoty zmiana(dm, model.AktualnaFirma, 1, false, PozycjaNoty{3, stara, odbiorca, 1, 0, {}}, zapisz);
+    zmiana.ustawTresc("inna");
+    EXPECT_TRUE(zmiana.zatwierdz());
+    EXPECT_EQ(zapisy, 2);
+    zmiana.ustawDate(stara.addDays(1));
+    ui.odpowiedzi << kIdTak;
+    EXPECT_TRUE(zmiana.zatwierdz());
+    EXPECT_EQ(ui.teksty().last(), ModelEdycjiNoty::PytanieODacie(stara.addDays(1)));
+    EXPECT_EQ(zapisy, 3);
 }
