@@ -7,6 +7,7 @@
 #include "app/Uzytkownik.h"
 #include "data/DM.h"
 #include "data/Kwerendy.h"
+#include "data/Tekst.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const QString kSqlUpdate = QStringLiteral(
     "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
     "SYSTEMNUMERACJI=:systemnumeracji, NRMIESIECZNA=:nrmiesieczna WHERE IDFIRMA=:idfirma");
 const QString kSqlDelete = QStringLiteral("DELETE FROM FIRMA WHERE IDFIRMA=:ID");
+const QString kSqlNotyFirmy = QStringLiteral("select first 1 IDNOTA from NOTA where IDFIRMA=:idfirma");
 
 }  // namespace
 
@@ -80,6 +82,40 @@ void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy
     });
 }
 
+bool ModelOknaFirm::maNoty(int idFirmy) const
+{
+    bool sa = false;
+    FbTransakcja::Zapis(dm_.IBDatabase1, [&](FbTransakcja& t) {
+        FbZapytanie q(t, kSqlNotyFirmy);
+        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+        q.otworz();
+        sa = q.nastepny();
+        q.zamknij();
+    });
+    return sa;
+}
+
+QString ModelOknaFirm::PytanieOZmianeNumeracji()
+{
+    return QStringLiteral("Ta firma ma już wystawione noty.\r\n"
+                          "Po zmianie szablonu numeracji wystawione noty będą wyświetlane i drukowane\r\n"
+                          "z nowymi numerami. Zmiana systemu numeracji (miesięczny / roczny) zmienia\r\n"
+                          "numery proponowane dla kolejnych not.\r\n"
+                          "\r\n"
+                          "Czy zapisać zmianę numeracji ?");
+}
+
+bool ModelOknaFirm::potwierdzNumeracje(const RekordFirmy& przed, const RekordFirmy& po, int idFirmy) const
+{
+    // The numbers are formatted when shown: a new template re-labels every
+    // note of the company, old ones included.
+    const bool zmiana = przytnij(po.SYSTEMNUMERACJI) != przytnij(przed.SYSTEMNUMERACJI)
+                        || po.NrMiesieczna != przed.NrMiesieczna;
+    if (!zmiana || !maNoty(idFirmy))
+        return true;
+    return ZapytajNie(PytanieOZmianeNumeracji()) == kIdTak;
+}
+
 void ModelOknaFirm::Dodaj()
 {
     RekordFirmy r;
@@ -99,8 +135,11 @@ void ModelOknaFirm::Dodaj()
 void ModelOknaFirm::Popraw()
 {
     int id = 0;
-    RekordFirmy r = rekordBiezacy(id);
+    const RekordFirmy przed = rekordBiezacy(id);
+    RekordFirmy r = przed;
     const bool ok = uzytkownik().EdytujFirme(r, false, [&](const RekordFirmy& w) {
+        if (!potwierdzNumeracje(przed, w, id))
+            return false;
         zapisz(kSqlUpdate, w, id);
         return true;
     });

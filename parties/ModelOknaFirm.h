@@ -39,6 +39,9 @@ public:
 
     int Wynik = 0;
     QString tytul() const;
+    // Asked before a change of the template or of the monthly or yearly
+    // series of a company that has notes.
+    static QString PytanieOZmianeNumeracji();
     const Akcje& akcje() const { return akcje_; }
 
     int liczba() const override { return static_cast<int>(wiersze_.size()); }
@@ -51,6 +54,8 @@ private:
     void UstawDostepnosc();
     RekordFirmy rekordBiezacy(int& idFirmy) const;
     void zapisz(const QString& sql, const RekordFirmy& r, int idFirmy);
+    bool maNoty(int idFirmy) const;
+    bool potwierdzNumeracje(const RekordFirmy& przed, const RekordFirmy& po, int idFirmy) const;
 
     TDataModule1& dm_;
     FbTransakcja ibtFirma_;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -131,6 +132,7 @@ TEST_F(ZapisStron, ZapisPoZmianieZInnegoStanowiska)
     ASSERT_EQ(odbiorcy.liczba(), 1);
     EXPECT_EQ(odbiorcy.wiersz(0).dane.NAZWA2, "też po zmianie");
 }
+
 // The database refuses the values: the company and the recipient dialogs
 // stay open with everything typed and the message over them.
 TEST_F(ZapisStron, NieudanyZapisZostawiaDialogZWpisanymi)
@@ -182,4 +184,53 @@ TEST_F(ZapisStron, NieudanyZapisZostawiaDialogZWpisanymi)
     odbiorcy.Popraw();
     EXPECT_EQ(wierszeBazy(dm, "select trim(NAZWA1) || '|' || trim(TELEFON) from KONTRAHENT"),
               QStringList({"Dobry odbiorca|600 100 200"}));
+}
+
+// A new template or series of a company with notes is asked about first;
+// No keeps the dialog open. Without notes nothing is asked.
+TEST_F(ZapisStron, ZmianaNumeracjiFirmyZNotamiPyta)
+{
+    ZOknamiStron okna;
+    const int f = DodajFirme(dm, "Z notami", "NN/MM/RRRR", true);
+    DodajNote(dm, f, DodajOdbiorce(dm, f, "K"), 45356, 1, 10000, 0);
+    DodajFirme(dm, "Zupełnie bez not", "NN", false);
+    ModelOknaFirm firmy(dm);
+    firmy.Otworz();
+    ASSERT_EQ(firmy.wiersz(0).IDFIRMA, f);
+
+    wDialogu<TfrmEditFirma>([&](TfrmEditFirma* okno) {
+        wpisz(okno->edtSystemNumeracji, "nnn/mm/rrrr");
+        QTest::keyClick(okno->edtSystemNumeracji, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible()) << "No is the default answer";
+        EXPECT_EQ(okna.teksty(), QStringList({ModelOknaFirm::PytanieOZmianeNumeracji()}));
+        EXPECT_EQ(okna.komunikaty[0].flagi, kFlagiPytanieNie);
+        EXPECT_EQ(okno->edtSystemNumeracji->text(), "NNN/MM/RRRR");
+        QTest::keyClick(okno->edtSystemNumeracji, Qt::Key_Escape);
+    });
+    firmy.Popraw();
+    EXPECT_EQ(firmy.wiersz(0).dane.SYSTEMNUMERACJI, "NN/MM/RRRR");
+
+    // The series alone, answered Yes.
+    okna.odpowiedzi << kIdTak;
+    wDialogu<TfrmEditFirma>([&](TfrmEditFirma* okno) {
+        okno->rbRoczna->setFocus();
+        QTest::keyClick(okno->rbRoczna, Qt::Key_Space);
+        ASSERT_TRUE(okno->rbRoczna->isChecked());
+        QTest::keyClick(okno->edtNazwa1, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    firmy.Popraw();
+    EXPECT_EQ(okna.teksty().size(), 2);
+    EXPECT_FALSE(firmy.wiersz(0).dane.NrMiesieczna);
+
+    // A company without notes changes its numbering without a question.
+    firmy.ustawBiezacy(1);
+    wDialogu<TfrmEditFirma>([&](TfrmEditFirma* okno) {
+        wpisz(okno->edtSystemNumeracji, "rrrr-nnnn");
+        QTest::keyClick(okno->edtSystemNumeracji, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    firmy.Popraw();
+    EXPECT_EQ(okna.teksty().size(), 2);
+    EXPECT_EQ(firmy.wiersz(1).dane.SYSTEMNUMERACJI, "RRRR-NNNN");
 }
