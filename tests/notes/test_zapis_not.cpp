@@ -126,7 +126,7 @@ TEST_F(ZapisNot, DolaczenieDoNotyInnegoOdbiorcyPytaPrzedZapisem)
         return false;
     };
     Bezpiecznie([&] { EdycjaNot(model).actPopraw(); });
-    EXPECT_EQ(ui.teksty(), QStringList({pytanie}));
+    ASSERT_EQ(ui.teksty(), QStringList({pytanie}));
     EXPECT_EQ(ui.komunikaty.last().flagi, kFlagiPytanieNie);
     EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty());
     EXPECT_EQ(lista(), QStringList({"5/45356:cudza", "6/45357:moja"}));
@@ -240,6 +240,7 @@ TEST_F(ZapisNot, DataNiemozliwaIOdleglaNaOk)
         nowa.ustawDate(dzis.addDays(dni));
         ui.odpowiedzi << kIdNie;
         EXPECT_FALSE(nowa.zatwierdz());
+        ASSERT_FALSE(ui.komunikaty.isEmpty());
         EXPECT_EQ(ui.teksty().last(), ModelEdycjiNoty::PytanieODacie(dzis.addDays(dni)));
         EXPECT_EQ(ui.komunikaty.last().flagi, kFlagiPytanieNie);
     }
@@ -257,6 +258,7 @@ TEST_F(ZapisNot, DataNiemozliwaIOdleglaNaOk)
     zmiana.ustawDate(stara.addDays(1));
     ui.odpowiedzi << kIdTak;
     EXPECT_TRUE(zmiana.zatwierdz());
+    ASSERT_FALSE(ui.komunikaty.isEmpty());
     EXPECT_EQ(ui.teksty().last(), ModelEdycjiNoty::PytanieODacie(stara.addDays(1)));
     EXPECT_EQ(zapisy, 3);
 }
