@@ -61,3 +61,10 @@ void Bezpiecznie(const std::function<void()>& akcja)
         PokazWyjatek(QString::fromUtf8(e.what()));
     }
 }
+
+bool ZapiszZDialogu(const std::function<bool()>& zapis)
+{
+    bool zapisane = false;
+    Bezpiecznie([&] { zapisane = zapis(); });
+    return zapisane;
+}

@@ -26,3 +26,7 @@ void PokazWyjatek(const QString& tekst);
 // Runs an action; an error it does not handle ends it and is shown, the
 // program goes on.
 void Bezpiecznie(const std::function<void()>& akcja);
+// The save of an edit dialog that is still open: true when it stored the
+// values. An error is shown as Bezpiecznie shows it and counts as not
+// stored, so the dialog stays open.
+bool ZapiszZDialogu(const std::function<bool()>& zapis);

@@ -135,13 +135,13 @@ void QtUzytkownik::PokazKomunikat(const QString&)
 }
 
 // Note entry and the note filter.
-bool QtUzytkownik::EdytujPozycje(const Firma&, int, bool, PozycjaNoty&)
+bool QtUzytkownik::EdytujPozycje(const Firma&, int, bool, PozycjaNoty&, const ZapisDialogu<PozycjaNoty>&)
 {
     return false;
 }
 
 // Companies, recipients and the picklist.
-bool QtUzytkownik::EdytujFirme(RekordFirmy&, bool)
+bool QtUzytkownik::EdytujFirme(RekordFirmy&, bool, const ZapisDialogu<RekordFirmy>&)
 {
     return false;
 }
@@ -163,7 +163,7 @@ bool QtUzytkownik::DrukujDokument(const QString& sciezka)
     return UruchomDruk(sciezka);
 }
 
-bool QtUzytkownik::EdytujOdbiorce(RekordOdbiorcy&, bool, bool)
+bool QtUzytkownik::EdytujOdbiorce(RekordOdbiorcy&, bool, bool, const ZapisDialogu<RekordOdbiorcy>&)
 {
     return false;
 }

@@ -22,14 +22,16 @@ public:
     QString PlikDoOtwarcia(const QString& tytul, const QString& filtr, const QString& rozszerzenie) override;
     void PokazKomunikat(const QString& plikKomunikatu) override;
     // Note entry and the note filter.
-    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                       const ZapisDialogu<PozycjaNoty>& zapisz) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
     int PytanieDrukowania(const QString& tekst) override;
     bool DrukujDokument(const QString& sciezka) override;
     // Companies, recipients and the picklist.
-    bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
-    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;
+    bool EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapisz) override;
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
+                        const ZapisDialogu<RekordOdbiorcy>& zapisz) override;
     bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override;
     int WybierzPozycje(const QString& tytul, const QString& etykieta, const QStringList& pozycje) override;
     bool OtworzDokument(const QString& sciezkaLubUrl) override;

@@ -3,11 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct Firma;
 struct FiltrNot;
 struct PozycjaNoty;
 struct RekordFirmy;
 struct RekordOdbiorcy;
+
+// The save an edit dialog runs when OK is pressed, while it is still open:
+// true when the values were stored and the dialog may close; false when the
+// user answered a question with No and goes on editing. An error it throws
+// is shown over the dialog, which stays open with everything typed.
+template <class Dane>
+using ZapisDialogu = std::function<bool(const Dane&)>;
 
 // Everything the logic asks of the person at the screen goes through this
 // one seam: real windows in the program, a scripted fake in the tests.
@@ -46,9 +55,11 @@ public:
 
     // Note entry and the note filter.
     // The note position dialog (tryb 1: new note or change, 2: a further
-    // position of a note; podglad: read-only); true when confirmed, and
-    // then pozycja holds the values entered. firma numbers a new note.
-    virtual bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) = 0;
+    // position of a note; podglad: read-only, nothing saved); true when
+    // zapisz stored the values, and then pozycja holds them. firma numbers a
+    // new note.
+    virtual bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                               const ZapisDialogu<PozycjaNoty>& zapisz) = 0;
     // The filter dialog over the recipients of idFirmy: 1 = OK (filtr holds
     // the values entered), 2 = "Usuń filtr", 0 = cancelled.
     virtual int EdytujFiltr(FiltrNot& filtr, int idFirmy) = 0;
@@ -61,11 +72,14 @@ public:
     // command could not be started.
     virtual bool DrukujDokument(const QString& sciezka) = 0;
 
-    // Companies, recipients and the picklist: the edit dialogs (values in,
-    // on OK handed back; true on OK), a one-line text input (tekst: offered,
-    // then entered; false on Cancel) and the desktop's open action.
-    virtual bool EdytujFirme(RekordFirmy& dane, bool podglad) = 0;
-    virtual bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) = 0;
+    // Companies, recipients and the picklist: the edit dialogs (values in;
+    // OK runs zapisz, and once it stored them they are handed back and the
+    // result is true; view mode needs no zapisz), a one-line text input
+    // (tekst: offered, then entered; false on Cancel) and the desktop's
+    // open action.
+    virtual bool EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapisz) = 0;
+    virtual bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
+                                const ZapisDialogu<RekordOdbiorcy>& zapisz) = 0;
     virtual bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) = 0;
     // A choice from a list of any length: the index of the chosen item,
     // -1 on Cancel.

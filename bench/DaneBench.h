@@ -22,14 +22,17 @@ public:
     void PokazKomunikat(const QString&) override {}
     bool OtworzDokument(const QString&) override { return false; }
     // Note entry and the note filter.
-    bool EdytujPozycje(const Firma&, int, bool, PozycjaNoty&) override { return false; }
+    bool EdytujPozycje(const Firma&, int, bool, PozycjaNoty&, const ZapisDialogu<PozycjaNoty>&) override
+    {
+        return false;
+    }
     int EdytujFiltr(FiltrNot&, int) override { return 0; }
     // Printing
     int PytanieDrukowania(const QString&) override { return -1; }
     bool DrukujDokument(const QString&) override { return false; }
     // Companies, recipients and the picklist.
-    bool EdytujFirme(RekordFirmy&, bool) override { return false; }
-    bool EdytujOdbiorce(RekordOdbiorcy&, bool, bool) override { return false; }
+    bool EdytujFirme(RekordFirmy&, bool, const ZapisDialogu<RekordFirmy>&) override { return false; }
+    bool EdytujOdbiorce(RekordOdbiorcy&, bool, bool, const ZapisDialogu<RekordOdbiorcy>&) override { return false; }
     bool WprowadzTekst(const QString&, const QString&, QString&) override { return false; }
     int WybierzPozycje(const QString&, const QString&, const QStringList&) override { return -1; }
 };

@@ -65,3 +65,21 @@ void FbTransakcja::porzuc()
         transakcja_ = nullptr;
     }
 }
+
+void FbTransakcja::Zapis(FbPolaczenie& polaczenie, const std::function<void(FbTransakcja&)>& instrukcje)
+{
+    FbTransakcja t(polaczenie);
+    t.start();
+    try {
+        instrukcje(t);
+        t.zatwierdz();
+    } catch (...) {
+        if (t.aktywna()) {
+            try {
+                t.wycofaj();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <firebird/Interface.h>
 
+#include <functional>
+
 class FbPolaczenie;
 
 // A transaction with the server's default parameters (snapshot, wait,
@@ -23,6 +25,13 @@ public:
     // Forgets the handle without a call to the server: the connection that
     // carried it is gone already.
     void porzuc();
+
+    // Runs the statements of one change in a transaction of its own,
+    // started now, so that they see everything committed before them (by
+    // other workstations and by the other transactions of this program),
+    // and commits it. On an error it is rolled back and the error goes on;
+    // no list's snapshot is touched either way.
+    static void Zapis(FbPolaczenie& polaczenie, const std::function<void(FbTransakcja&)>& instrukcje);
 
 private:
     FbPolaczenie& polaczenie_;

@@ -6,6 +6,7 @@
 #include "data/Firma.h"
 #include "notes/ModelEdycjiNoty.h"
 #include "notes/PoleDaty.h"
+#include "notes/PoleNumeru.h"
 #include "notes/PoleTylkoZListy.h"
 #include "notes/PozycjaNoty.h"
 #include "notes/TekstKwoty.h"
@@ -17,10 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QTextCursor>
 #include <QVBoxLayout>
-
-#include <climits>
 
 namespace {
 
@@ -46,10 +45,9 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     pnlPola_->setObjectName(QStringLiteral("pnlPola"));
     auto* siatka = new QGridLayout(pnlPola_);
 
-    rxseNumer = new QSpinBox(pnlPola_);
+    rxseNumer = new PoleNumeru(pnlPola_);
     rxseNumer->setObjectName(QStringLiteral("rxseNumer"));
-    rxseNumer->setRange(1, INT_MAX);
-    rxseNumer->setValue(qMax(1, model_.numer()));
+    rxseNumer->setValue(model_.numer());
     rxseNumer->setMinimumWidth(110);
 
     edtKontrahent = new PoleTylkoZListy(pnlPola_);
@@ -145,6 +143,14 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     connect(&model_, &ModelEdycjiNoty::odbiorcaZmieniony, edtKontrahent, &QLineEdit::setText);
     connect(bbtnListaOpisow, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOpisow(); }); });
     connect(memTresc, &QPlainTextEdit::textChanged, this, [this] { model_.ustawTresc(memTresc->toPlainText()); });
+    // What does not fit the column is taken out again where it was typed:
+    // a key at the limit is refused, the rest of the text stays.
+    connect(&model_, &ModelEdycjiNoty::nadmiarTresci, this, [this](int od, int ile) {
+        QTextCursor c(memTresc->document());
+        c.setPosition(od);
+        c.setPosition(od + ile, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    });
     connect(&model_, &ModelEdycjiNoty::trescZmieniona, this, [this](const QString& t) {
         if (memTresc->toPlainText() == t)
             return;
@@ -152,7 +158,7 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
         memTresc->moveCursor(QTextCursor::End);
     });
     connect(&model_, &ModelEdycjiNoty::stanZmieniony, this, &TfrmEditNota::pokazStan);
-    connect(bbtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bbtnOK, &QPushButton::clicked, this, &TfrmEditNota::accept);
     connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     pokazStan();
 }
@@ -182,9 +188,18 @@ void TfrmEditNota::showEvent(QShowEvent* zdarzenie)
     }
 }
 
-bool TfrmEditNota::EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja)
+void TfrmEditNota::accept()
 {
-    ModelEdycjiNoty model(dm, firma, tryb, podglad, pozycja);
+    // The save runs here, with the dialog open: a failure shows its message
+    // over it and everything typed stays.
+    if (model_.zatwierdz())
+        QDialog::accept();
+}
+
+bool TfrmEditNota::EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                                 const ZapisDialogu<PozycjaNoty>& zapis)
+{
+    ModelEdycjiNoty model(dm, firma, tryb, podglad, pozycja, podglad ? ZapisDialogu<PozycjaNoty>{} : zapis);
     TfrmEditNota okno(model);
     const bool potwierdzone = okno.exec() == QDialog::Accepted;
     if (potwierdzone && !podglad)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/Uzytkownik.h"
+#include "notes/PoleNumeru.h"
+
 #include <QDialog>
 
 class QDateEdit;
@@ -7,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class QWidget;
 class ModelEdycjiNoty;
 class PoleTylkoZListy;
@@ -21,11 +23,13 @@ class TfrmEditNota : public QDialog {
 public:
     TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic = nullptr);
 
-    // Opens the dialog for one call; true when confirmed outside view mode,
-    // and then pozycja holds the values entered.
-    static bool EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja);
+    // Opens the dialog for one call. OK runs zapis with the values while the
+    // dialog is open; true once they were stored (never in view mode), and
+    // then pozycja holds them.
+    static bool EdytujPozycje(TDataModule1& dm, const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                              const ZapisDialogu<PozycjaNoty>& zapis);
 
-    QSpinBox* rxseNumer;
+    PoleNumeru* rxseNumer;
     PoleTylkoZListy* edtKontrahent;
     QPushButton* bbtnListaKontrahent;
     QDateEdit* dedtData;
@@ -35,6 +39,8 @@ public:
     QPlainTextEdit* memTresc;
     QPushButton* bbtnOK;
     QPushButton* bbtnAnuluj;
+
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;

@@ -5,6 +5,7 @@
 #include "data/DataDnia.h"
 #include "data/FbZapytanie.h"
 #include "data/Numeracja.h"
+#include "notes/DolaczenieDoNoty.h"
 #include "notes/FiltrNot.h"
 #include "notes/InstrukcjeNoty.h"
 #include "notes/ModelOknaGlownego.h"
@@ -49,26 +50,29 @@ void EdycjaNot::actDodaj()
         p.Data = OstatniaData();
     else if (odpowiedz != 2)
         return;
-    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p))
-        return;
 
-    FbTransakcja& t = model_.ibtNota();
-    t.start();
-    FbZapytanie q(t, SqlInsertNoty());
-    q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
-    UstawParametryPozycji(q, p);
-    OstatniaData() = p.Data;
+    // Saved while the dialog is open, so a failure leaves it open with
+    // everything typed.
+    int nowa = 0;
+    const auto zapisz = [&](const PozycjaNoty& w) {
+        if (odpowiedz == 1 && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, 0))
+            return false;
+        model_.Zapisz([&](FbTransakcja& t) {
+            FbZapytanie q(t, SqlInsertNoty() + QStringLiteral("\r\nRETURNING IDNOTA"));
+            q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
+            UstawParametryPozycji(q, w);
+            q.wykonaj();
+            nowa = static_cast<int>(q.calkowita(0));
+        });
+        OstatniaData() = w.Data;
+        return true;
+    };
+    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p, zapisz))
+        return;
+    // The new position is current: "Drukuj" offers its note.
     const int pozycja = model_.IDNOTABiezacej() > 0 ? model_.ZapamietajPozycje() : -1;
-    try {
-        q.wykonaj();
-        t.zatwierdz();
-    } catch (...) {
-        // A failed insert leaves nothing behind and the list as it was.
-        t.wycofaj();
-        throw;
-    }
     model_.WczytajListeNot();
-    if (pozycja >= 0)
+    if (!model_.PrzejdzDoNoty(nowa) && pozycja >= 0)
         model_.WrocDoPozycji(pozycja);
     model_.UstawAkcje();
 }
@@ -79,19 +83,20 @@ void EdycjaNot::actPopraw()
         return;
     const int idNoty = model_.IDNOTABiezacej();
     PozycjaNoty p = biezacaPozycja();
-    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p))
+    const auto zapisz = [&](const PozycjaNoty& w) {
+        if (!PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, idNoty))
+            return false;
+        model_.ZmienPozycje(idNoty, w);
+        return true;
+    };
+    if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p, zapisz))
         return;
+    // The changed position stays current, wherever its new date puts it.
     const int pozycja = model_.ZapamietajPozycje();
-    try {
-        model_.ZapiszPozycje(idNoty, p.Numer, DzienBazy(p.Data), p.IDKontrahent, p.Obciazylismy, p.Uznalismy,
-                             p.Tresc);
-    } catch (...) {
-        if (model_.ibtNota().aktywna())
-            model_.ibtNota().wycofaj();
-        throw;
-    }
+    model_.WczytajListeNot();
+    if (!model_.PrzejdzDoNoty(idNoty))
+        model_.WrocDoPozycji(pozycja);
     model_.UstawAkcje();
-    model_.WrocDoPozycji(pozycja);
 }
 
 void EdycjaNot::actPokaz()
@@ -99,7 +104,7 @@ void EdycjaNot::actPokaz()
     if (model_.biezacy() < 0)
         return;
     PozycjaNoty p = biezacaPozycja();
-    uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, true, p);
+    uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, true, p, {});
 }
 
 void EdycjaNot::actKasuj()
@@ -109,16 +114,13 @@ void EdycjaNot::actKasuj()
     const int idNoty = model_.IDNOTABiezacej();
     if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczoną pozycję ?")) == kIdTak) {
         const int pozycja = model_.ZapamietajPozycje();
-        FbTransakcja& t = model_.ibtNota();
         try {
-            t.start();
-            FbZapytanie q(t, SqlDeleteNoty());
-            q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(idNoty));
-            q.wykonaj();
-            t.zatwierdz();
+            model_.Zapisz([&](FbTransakcja& t) {
+                FbZapytanie q(t, SqlDeleteNoty());
+                q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(idNoty));
+                q.wykonaj();
+            });
         } catch (const std::exception&) {
-            if (t.aktywna())
-                t.wycofaj();
             PokazBlad(QStringLiteral("Ta pozycja noty nie może być usunięta !"));
         }
         model_.WczytajListeNot();

@@ -3,14 +3,16 @@
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "app/Uzytkownik.h"
+#include "data/FbBlad.h"
 #include "data/Kwerendy.h"
 #include "data/Numeracja.h"
 #include "data/Tekst.h"
 #include "notes/TekstKwoty.h"
 
 ModelEdycjiNoty::ModelEdycjiNoty(TDataModule1& dm, const Firma& firma, int tryb, bool podglad,
-                                 const PozycjaNoty& pozycja, QObject* rodzic)
-    : QObject(rodzic), dm_(dm), firma_(firma), tryb_(tryb), podglad_(podglad), pozycja_(pozycja)
+                                 const PozycjaNoty& pozycja, ZapisDialogu<PozycjaNoty> zapis, QObject* rodzic)
+    : QObject(rodzic), dm_(dm), firma_(firma), tryb_(tryb), podglad_(podglad), zapis_(std::move(zapis)),
+      pozycja_(pozycja), dataPoczatkowa_(pozycja.Data)
 {
     IDKontrahent = pozycja.IDKontrahent;
     nazwaOdbiorcy_ = NazwaOdbiorcy(dm_, IDKontrahent);
@@ -38,18 +40,51 @@ QString ModelEdycjiNoty::bladKwoty() const
     return {};
 }
 
+int ModelEdycjiNoty::DlugoscZapisu(const QString& tekst)
+{
+    const QString t = przytnij(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return static_cast<int>(t.size() + t.count(u'\n'));
+}
+
+QString ModelEdycjiNoty::PytanieODacie(const QDate& data)
+{
+    return QStringLiteral("Data noty ") + data.toString(QStringLiteral("dd.MM.yyyy")) +
+           QStringLiteral(" różni się od dzisiejszej o ponad rok.\r\nCzy na pewno zapisać pozycję z tą datą ?");
+}
+
+QString ModelEdycjiNoty::BladDaty()
+{
+    return QStringLiteral("Data noty jest nieprawidłowa: taki dzień nie istnieje. Proszę poprawić datę.");
+}
+
 void ModelEdycjiNoty::ustawNumer(int numer)
 {
-    pozycja_.Numer = qMax(1, numer);
+    pozycja_.Numer = qMax(0, numer);
+    regulaOk();
 }
 
 void ModelEdycjiNoty::ustawDate(const QDate& data)
 {
     pozycja_.Data = data;
-    if (!SzukajNumeru)
-        return;
-    pozycja_.Numer = ProponowanyNumer(dm_, firma_, data);
+    // An impossible date proposes nothing; OK refuses it.
+    if (SzukajNumeru && data.isValid())
+        proponujNumer();
+}
+
+void ModelEdycjiNoty::proponujNumer()
+{
+    try {
+        pozycja_.Numer = ProponowanyNumer(dm_, firma_, pozycja_.Data);
+    } catch (const BladBazy&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        // The top of the range is used in this period: the field is left
+        // empty for a free number typed by hand.
+        pozycja_.Numer = 0;
+        PokazBlad(QString::fromStdString(e.what()));
+    }
     emit numerZmieniony(pozycja_.Numer);
+    regulaOk();
 }
 
 void ModelEdycjiNoty::ustawObciazylismy(const QString& tekst)
@@ -72,9 +107,31 @@ void ModelEdycjiNoty::ustawUznalismy(const QString& tekst)
 
 void ModelEdycjiNoty::ustawTresc(const QString& tekst)
 {
-    pozycja_.Tresc = tekst.left(kMaxTresci);
-    if (pozycja_.Tresc != tekst)
-        emit trescZmieniona(pozycja_.Tresc);
+    const int limit = qMax<int>(kMaxTresci, DlugoscZapisu(pozycja_.Tresc));
+    if (DlugoscZapisu(tekst) <= limit) {
+        pozycja_.Tresc = tekst;
+        return;
+    }
+    // What changed: the text between the common beginning and end.
+    const QString& stara = pozycja_.Tresc;
+    qsizetype poczatek = 0;
+    while (poczatek < stara.size() && poczatek < tekst.size() && stara[poczatek] == tekst[poczatek])
+        ++poczatek;
+    qsizetype koniec = 0;
+    while (koniec < stara.size() - poczatek && koniec < tekst.size() - poczatek
+           && stara[stara.size() - 1 - koniec] == tekst[tekst.size() - 1 - koniec])
+        ++koniec;
+    const qsizetype wstawione = tekst.size() - poczatek - koniec;
+    // The most of it that fits (the stored length only grows with it).
+    auto z = [&](qsizetype ile) { return tekst.left(poczatek + ile) + tekst.right(koniec); };
+    qsizetype mieszczace = 0, za = wstawione;
+    while (za - mieszczace > 1) {
+        const qsizetype srodek = (mieszczace + za) / 2;
+        (DlugoscZapisu(z(srodek)) <= limit ? mieszczace : za) = srodek;
+    }
+    pozycja_.Tresc = z(mieszczace);
+    if (wstawione > mieszczace)
+        emit nadmiarTresci(static_cast<int>(poczatek + mieszczace), static_cast<int>(wstawione - mieszczace));
 }
 
 void ModelEdycjiNoty::listaOdbiorcow()
@@ -105,7 +162,7 @@ void ModelEdycjiNoty::regulaOk()
 {
     // An amount that cannot be read is never stored, so OK waits for it.
     okWlaczony_ = IDKontrahent != 0 && (pozycja_.Obciazylismy != 0 || pozycja_.Uznalismy != 0)
-                  && bladObc_.isEmpty() && bladUzn_.isEmpty();
+                  && bladObc_.isEmpty() && bladUzn_.isEmpty() && pozycja_.Numer >= 1;
     emit stanZmieniony();
 }
 
@@ -115,4 +172,30 @@ PozycjaNoty ModelEdycjiNoty::wynik() const
     p.IDKontrahent = IDKontrahent;
     p.Tresc = przytnij(p.Tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     return p;
+}
+
+bool ModelEdycjiNoty::potwierdzDate() const
+{
+    // Asked for a new note and for a date changed here; an old note edited
+    // for its text keeps its date without a word.
+    if (!SzukajNumeru && pozycja_.Data == dataPoczatkowa_)
+        return true;
+    if (qAbs(QDate::currentDate().daysTo(pozycja_.Data)) <= kDniBezPytania)
+        return true;
+    return ZapytajNie(PytanieODacie(pozycja_.Data)) == kIdTak;
+}
+
+bool ModelEdycjiNoty::zatwierdz()
+{
+    if (podglad_)
+        return true;
+    if (!okWlaczony_)
+        return false;
+    if (!pozycja_.Data.isValid()) {
+        PokazBlad(BladDaty());
+        return false;
+    }
+    if (!potwierdzDate())
+        return false;
+    return !zapis_ || ZapiszZDialogu([this] { return zapis_(wynik()); });
 }

@@ -10,6 +10,8 @@
 #include "data/Tekst.h"
 #include "notes/FiltrNot.h"
 #include "notes/FiltrowanieNot.h"
+#include "notes/InstrukcjeNoty.h"
+#include "notes/PozycjaNoty.h"
 #include "notes/SqlListyNot.h"
 
 ModelOknaGlownego::ModelOknaGlownego(TDataModule1& dm, QObject* rodzic)
@@ -103,25 +105,23 @@ void ModelOknaGlownego::UstawAkcje()
 void ModelOknaGlownego::ZapiszPozycje(int idNoty, int numer, int data, int idKontrahenta, int64_t obciazylismy,
                                       int64_t uznalismy, const QString& tresc)
 {
-    ibtNota_.start();
-    const QDate d = DataZDniaBazy(data);
-    FbZapytanie q(ibtNota_,
-                  QStringLiteral("UPDATE NOTA\r\nSET\r\n  DATA=:data,\r\n  NUMER=:numer,\r\n"
-                                 "  IDKONTRAHENT=:idkontrahent,\r\n  OBCIAZYLISMY=:obciazylismy,\r\n"
-                                 "  UZNALISMY=:uznalismy,\r\n  TRESC=:tresc,\r\n  MIESIAC=:miesiac,\r\n"
-                                 "  ROK=:rok\r\nWHERE\r\n  IDNOTA=:idnota"));
-    q.ustaw(QStringLiteral("data"), FbWartosc::calkowita(data));
-    q.ustaw(QStringLiteral("numer"), FbWartosc::calkowita(numer));
-    q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idKontrahenta));
-    q.ustaw(QStringLiteral("obciazylismy"), FbWartosc::kwota(obciazylismy));
-    q.ustaw(QStringLiteral("uznalismy"), FbWartosc::kwota(uznalismy));
-    q.ustaw(QStringLiteral("tresc"), FbWartosc::napis(przytnij(tresc)));
-    q.ustaw(QStringLiteral("miesiac"), FbWartosc::calkowita(MiesiacDaty(d)));
-    q.ustaw(QStringLiteral("rok"), FbWartosc::calkowita(RokDaty(d)));
-    q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idNoty));
-    q.wykonaj();
-    ibtNota_.zatwierdz();
+    ZmienPozycje(idNoty, PozycjaNoty{numer, DataZDniaBazy(data), idKontrahenta, obciazylismy, uznalismy, tresc});
     otworzListe();
+}
+
+void ModelOknaGlownego::Zapisz(const std::function<void(FbTransakcja&)>& instrukcje)
+{
+    FbTransakcja::Zapis(dm_.IBDatabase1, instrukcje);
+}
+
+void ModelOknaGlownego::ZmienPozycje(int idNoty, const PozycjaNoty& p)
+{
+    Zapisz([&](FbTransakcja& t) {
+        FbZapytanie q(t, SqlUpdateNoty());
+        UstawParametryPozycji(q, p);
+        q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idNoty));
+        q.wykonaj();
+    });
 }
 
 void ModelOknaGlownego::ZmianaFirmy()
@@ -153,10 +153,10 @@ void ModelOknaGlownego::OdswiezNota()
 {
     if (odswiezanieWstrzymane_)
         return;
-    // An empty list of a selected company is read again too: the first
-    // note another workstation adds must show without a restart.
-    const bool pustaFirmy = lista_.liczba() == 0 && AktualnaFirma.IDFIRMA > 0;
-    if (!pustaFirmy && (!ibtNota_.aktywna() || IDNOTABiezacej() == 0))
+    // The rows are held here, not in the transaction: whatever happened to
+    // it, the list of a selected company is read again. An empty list too:
+    // the first note another workstation adds must show without a restart.
+    if (AktualnaFirma.IDFIRMA <= 0)
         return;
     const int pozycja = ZapamietajPozycje();
     otworzListe();
@@ -188,6 +188,21 @@ void ModelOknaGlownego::WrocDoPozycji(int pozycja)
 {
     // A position past the end (the last row went) lands on the last row.
     ustawBiezacy(pozycja < 0 ? lista_.liczba() - 1 : qMin(pozycja, lista_.liczba() - 1));
+}
+
+bool ModelOknaGlownego::PrzejdzDoNoty(int idNoty)
+{
+    for (int i = 0; i < lista_.liczba(); ++i) {
+        if (lista_.wiersz(i).IDNOTA == idNoty) {
+            // The grid scrolls to it even when it was current already.
+            if (biezacy_ == i)
+                emit biezacyZmieniony();
+            else
+                ustawBiezacy(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString ModelOknaGlownego::panelFirmy() const

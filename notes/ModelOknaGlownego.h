@@ -13,6 +13,7 @@
 #include <functional>
 
 class TDataModule1;
+struct PozycjaNoty;
 
 // The state and rules of the main window: the selected company, the note
 // list read in the window's own transaction, its current row, the enabled
@@ -35,6 +36,13 @@ public:
     void UstawAkcje();
     void ZapiszPozycje(int idNoty, int numer, int data, int idKontrahenta, int64_t obciazylismy,
                        int64_t uznalismy, const QString& tresc);
+    // Every change of NOTA runs in a transaction of its own (see
+    // FbTransakcja::Zapis), never in the list's snapshot: it sees what was
+    // committed after the list was read, and a failure leaves the list
+    // and its refresh on the event as they were.
+    void Zapisz(const std::function<void(FbTransakcja&)>& instrukcje);
+    // The UPDATE of one position, committed; the list is not read again.
+    void ZmienPozycje(int idNoty, const PozycjaNoty& p);
     void ZmianaFirmy();
     void UstawWierszPodwojny(bool tak);
     // The database said NOTA changed somewhere.
@@ -52,6 +60,8 @@ public:
     // The ordinal number of the current row, to come back to after a re-read.
     int ZapamietajPozycje() const { return biezacy_; }
     void WrocDoPozycji(int pozycja);
+    // The row of this position becomes current; false when it is not listed.
+    bool PrzejdzDoNoty(int idNoty);
 
     const Akcje& akcje() const { return akcje_; }
     bool wierszPodwojny() const;
@@ -65,6 +75,9 @@ public:
     // note); the next WczytajListeNot puts SqlListyNot back.
     void OtworzListe(const QString& sql, const QList<QPair<QString, FbWartosc>>& parametry);
 
+    TDataModule1& dm() const { return dm_; }
+    // The transaction the list was read in: what belongs to the list's
+    // snapshot (the recipients' NIP of a printout) is read there too.
     FbTransakcja& ibtNota() { return ibtNota_; }
 
 signals:

@@ -53,9 +53,7 @@ void PrzesuwaniePozycji::przesun(int krok)
 
     // Both rows change in one transaction: a failure of either update
     // leaves both as they were, never two rows with equal contents.
-    FbTransakcja& t = model_.ibtNota();
-    try {
-        t.start();
+    model_.Zapisz([&](FbTransakcja& t) {
         FbZapytanie q(t, SqlUpdateNoty());
         UstawParametryPozycji(q, tresciBiezacej);
         q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idSasiada));
@@ -63,12 +61,7 @@ void PrzesuwaniePozycji::przesun(int krok)
         UstawParametryPozycji(q, tresciSasiada);
         q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idBiezacej));
         q.wykonaj();
-        t.zatwierdz();
-    } catch (...) {
-        if (t.aktywna())
-            t.wycofaj();
-        throw;
-    }
+    });
     model_.WczytajListeNot();
     // The selection follows the moved contents.
     model_.WrocDoPozycji(sasiad);

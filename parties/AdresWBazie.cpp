@@ -1,20 +1,15 @@
 #include "parties/AdresWBazie.h"
 
-#include "app/Komunikaty.h"
 #include "data/FbTransakcja.h"
 
-void WykonajZapis(FbZapytanie& q, FbTransakcja& t, const std::function<void()>& czytajListe,
-                  const std::function<void()>& dalej)
+void WykonajZapis(FbPolaczenie& polaczenie, const QString& sql, const std::function<void(FbZapytanie&)>& wiaz,
+                  const std::function<void(FbZapytanie&, FbTransakcja&)>& dalej)
 {
-    try {
+    FbTransakcja::Zapis(polaczenie, [&](FbTransakcja& t) {
+        FbZapytanie q(t, sql);
+        wiaz(q);
         q.wykonaj();
         if (dalej)
-            dalej();
-        t.zatwierdz();
-    } catch (...) {
-        if (t.aktywna())
-            t.wycofaj();
-        Bezpiecznie(czytajListe);
-        throw;
-    }
+            dalej(q, t);
+    });
 }

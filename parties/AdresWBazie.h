@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class FbTransakcja;
+class FbPolaczenie;
 
 // The name and address of a company or recipient record, read from the
 // columns of the current row...
@@ -38,8 +38,9 @@ void UstawAdres(FbZapytanie& q, const Rekord& r)
     q.ustaw(QStringLiteral("telefon"), FbWartosc::napis(r.TELEFON));
 }
 
-// Runs a statement that changes a list's table, then dalej (what belongs
-// to the same change), and commits. On failure nothing of it stays, the
-// list is read anew, and the error goes on.
-void WykonajZapis(FbZapytanie& q, FbTransakcja& t, const std::function<void()>& czytajListe,
-                  const std::function<void()>& dalej = {});
+// Runs a statement that changes a list's table in a transaction of its own
+// (FbTransakcja::Zapis), its parameters bound by wiaz, then dalej (what
+// belongs to the same change), and commits. On failure nothing of it stays
+// and the error goes on; the list's snapshot is not touched either way.
+void WykonajZapis(FbPolaczenie& polaczenie, const QString& sql, const std::function<void(FbZapytanie&)>& wiaz,
+                  const std::function<void(FbZapytanie&, FbTransakcja&)>& dalej = {});

@@ -74,9 +74,10 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     zakonczBudowe(this, model_);
 }
 
-bool TfrmEditFirma::EdytujFirme(RekordFirmy& dane, bool podglad, QWidget* rodzic)
+bool TfrmEditFirma::EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapis,
+                                QWidget* rodzic)
 {
-    ModelEdycjiFirmy model(dane, podglad);
+    ModelEdycjiFirmy model(dane, podglad, zapis);
     TfrmEditFirma okno(model, rodzic);
     if (okno.exec() != QDialog::Accepted)
         return false;
@@ -101,5 +102,6 @@ void TfrmEditFirma::accept()
         d.SYSTEMNUMERACJI = edtSystemNumeracji->text();
         d.NrMiesieczna = rbMiesieczna->isChecked();
     }
-    QDialog::accept();
+    if (model_.zatwierdz())
+        QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Uzytkownik.h"
 #include "parties/RamaDialoguStrony.h"
 
 #include <QDialog>
@@ -21,8 +22,11 @@ class TfrmEditFirma : public QDialog, public RamaDialoguStrony {
 public:
     TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic = nullptr);
 
-    // Shows the dialog modally; on OK hands the values back and returns true.
-    static bool EdytujFirme(RekordFirmy& dane, bool podglad, QWidget* rodzic = nullptr);
+    // Shows the dialog modally; OK runs zapis with the values while the
+    // dialog is open, and once they are stored hands them back and returns
+    // true.
+    static bool EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapis,
+                            QWidget* rodzic = nullptr);
 
     QLineEdit* edtSystemNumeracji;
     QRadioButton *rbMiesieczna, *rbRoczna;

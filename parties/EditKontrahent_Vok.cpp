@@ -35,9 +35,10 @@ TfrmEditKontrahent::TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodz
     zakonczBudowe(this, model_);
 }
 
-bool TfrmEditKontrahent::EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad, QWidget* rodzic)
+bool TfrmEditKontrahent::EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
+                                        const ZapisDialogu<RekordOdbiorcy>& zapis, QWidget* rodzic)
 {
-    ModelEdycjiOdbiorcy model(dane, ukryjAktywny, podglad);
+    ModelEdycjiOdbiorcy model(dane, ukryjAktywny, podglad, zapis);
     TfrmEditKontrahent okno(model, rodzic);
     if (okno.exec() != QDialog::Accepted)
         return false;
@@ -55,5 +56,6 @@ void TfrmEditKontrahent::accept()
         odczytajAdres(d);
         model_.ustawAktywny(cbAktywny->isChecked());
     }
-    QDialog::accept();
+    if (model_.zatwierdz())
+        QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Uzytkownik.h"
 #include "parties/RamaDialoguStrony.h"
 
 #include <QDialog>
@@ -18,8 +19,11 @@ class TfrmEditKontrahent : public QDialog, public RamaDialoguStrony {
 public:
     TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodzic = nullptr);
 
-    // Shows the dialog modally; on OK hands the values back and returns true.
-    static bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad, QWidget* rodzic = nullptr);
+    // Shows the dialog modally; OK runs zapis with the values while the
+    // dialog is open, and once they are stored hands them back and returns
+    // true.
+    static bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
+                               const ZapisDialogu<RekordOdbiorcy>& zapis, QWidget* rodzic = nullptr);
 
     QCheckBox* cbAktywny;
     // The name and address from the register of VAT payers.

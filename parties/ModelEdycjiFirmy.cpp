@@ -4,8 +4,18 @@
 #include "data/Tekst.h"
 #include "parties/Nip.h"
 
-ModelEdycjiFirmy::ModelEdycjiFirmy(const RekordFirmy& poczatkowe, bool podglad) : dane(poczatkowe), podglad_(podglad)
+ModelEdycjiFirmy::ModelEdycjiFirmy(const RekordFirmy& poczatkowe, bool podglad, ZapisDialogu<RekordFirmy> zapis)
+    : dane(poczatkowe), zapis_(std::move(zapis)), podglad_(podglad)
 {
+}
+
+bool ModelEdycjiFirmy::zatwierdz()
+{
+    if (podglad_)
+        return true;
+    if (!okDostepne())
+        return false;
+    return !zapis_ || ZapiszZDialogu([this] { return zapis_(dane); });
 }
 
 QString ModelEdycjiFirmy::tytul() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Uzytkownik.h"
 #include "parties/RekordFirmy.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ public:
     static constexpr int kTelefon = 30;
     static constexpr int kSzablon = 30;
 
-    ModelEdycjiFirmy(const RekordFirmy& poczatkowe, bool podglad);
+    // zapis stores the values when OK is pressed (none: nothing to store).
+    ModelEdycjiFirmy(const RekordFirmy& poczatkowe, bool podglad, ZapisDialogu<RekordFirmy> zapis = {});
 
     RekordFirmy dane;
 
@@ -31,6 +33,10 @@ public:
     void otworz();
     // OK: the first name line, trimmed, holds at least 3 characters.
     bool okDostepne() const;
+    // OK pressed with the values in dane: true when the dialog may close
+    // (view mode, or the values were stored). A failed save is shown and
+    // keeps the dialog open.
+    bool zatwierdz();
     // The template box holds upper case only.
     void ustawSzablon(const QString& tekst);
     // A series is selected; selecting the monthly one anew checks the
@@ -43,5 +49,6 @@ public:
 private:
     bool sprawdzSzablon();
 
+    ZapisDialogu<RekordFirmy> zapis_;
     bool podglad_;
 };

@@ -1,11 +1,22 @@
 #include "parties/ModelEdycjiOdbiorcy.h"
 
+#include "app/Komunikaty.h"
 #include "data/Tekst.h"
 #include "parties/Nip.h"
 
-ModelEdycjiOdbiorcy::ModelEdycjiOdbiorcy(const RekordOdbiorcy& poczatkowe, bool ukryjAktywny, bool podglad)
-    : dane(poczatkowe), ukryjAktywny_(ukryjAktywny), podglad_(podglad)
+ModelEdycjiOdbiorcy::ModelEdycjiOdbiorcy(const RekordOdbiorcy& poczatkowe, bool ukryjAktywny, bool podglad,
+                                         ZapisDialogu<RekordOdbiorcy> zapis)
+    : dane(poczatkowe), zapis_(std::move(zapis)), ukryjAktywny_(ukryjAktywny), podglad_(podglad)
 {
+}
+
+bool ModelEdycjiOdbiorcy::zatwierdz()
+{
+    if (podglad_)
+        return true;
+    if (!okDostepne())
+        return false;
+    return !zapis_ || ZapiszZDialogu([this] { return zapis_(dane); });
 }
 
 QString ModelEdycjiOdbiorcy::tytul() const

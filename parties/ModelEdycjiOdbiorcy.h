@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Uzytkownik.h"
 #include "parties/RekordOdbiorcy.h"
 
 #include <QString>
@@ -18,7 +19,9 @@ public:
     static constexpr int kNip = 20;
     static constexpr int kTelefon = 30;
 
-    ModelEdycjiOdbiorcy(const RekordOdbiorcy& poczatkowe, bool ukryjAktywny, bool podglad);
+    // zapis stores the values when OK is pressed (none: nothing to store).
+    ModelEdycjiOdbiorcy(const RekordOdbiorcy& poczatkowe, bool ukryjAktywny, bool podglad,
+                        ZapisDialogu<RekordOdbiorcy> zapis = {});
 
     RekordOdbiorcy dane;
 
@@ -27,11 +30,16 @@ public:
     QString tytul() const;
     // OK: the first name line, trimmed, holds at least 3 characters.
     bool okDostepne() const;
+    // OK pressed with the values in dane: true when the dialog may close
+    // (view mode, or the values were stored). A failed save is shown and
+    // keeps the dialog open.
+    bool zatwierdz();
     // A hidden box keeps the value passed in.
     void ustawAktywny(bool tak);
     QString uwagaNip() const;
 
 private:
+    ZapisDialogu<RekordOdbiorcy> zapis_;
     bool ukryjAktywny_;
     bool podglad_;
 };

@@ -8,6 +8,7 @@
 #include "data/DM.h"
 #include "data/Kwerendy.h"
 #include "data/Platnosci.h"
+#include "data/Tekst.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const QString kSqlUpdate = QStringLiteral(
     "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
     "SYSTEMNUMERACJI=:systemnumeracji, NRMIESIECZNA=:nrmiesieczna WHERE IDFIRMA=:idfirma");
 const QString kSqlDelete = QStringLiteral("DELETE FROM FIRMA WHERE IDFIRMA=:ID");
+const QString kSqlNotyFirmy = QStringLiteral("select first 1 IDNOTA from NOTA where IDFIRMA=:idfirma");
 
 }  // namespace
 
@@ -74,17 +76,20 @@ RekordFirmy ModelOknaFirm::rekordBiezacy(int& idFirmy) const
 
 void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy)
 {
-    FbZapytanie q(ibtFirma_, sql);
-    UstawAdres(q, r);
-    q.ustaw(QStringLiteral("systemnumeracji"), FbWartosc::napis(r.SYSTEMNUMERACJI));
-    q.ustaw(QStringLiteral("nrmiesieczna"), FbWartosc::napis(FlagaNaTekst(r.NrMiesieczna)));
-    if (q.maParametr(QStringLiteral("idfirma")))
-        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
     // The payment details in the same transaction: both or neither.
-    WykonajZapis(q, ibtFirma_, [this] { otworzListe(); }, [&] {
-        if (r.platnosci)
-            ZapiszPlatnosci(ibtFirma_, idFirmy ? idFirmy : static_cast<int>(q.calkowita(0)), *r.platnosci);
-    });
+    WykonajZapis(
+        dm_.IBDatabase1, sql,
+        [&](FbZapytanie& q) {
+            UstawAdres(q, r);
+            q.ustaw(QStringLiteral("systemnumeracji"), FbWartosc::napis(r.SYSTEMNUMERACJI));
+            q.ustaw(QStringLiteral("nrmiesieczna"), FbWartosc::napis(FlagaNaTekst(r.NrMiesieczna)));
+            if (q.maParametr(QStringLiteral("idfirma")))
+                q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+        },
+        [&](FbZapytanie& q, FbTransakcja& t) {
+            if (r.platnosci)
+                ZapiszPlatnosci(t, idFirmy ? idFirmy : static_cast<int>(q.calkowita(0)), *r.platnosci);
+        });
 }
 
 void ModelOknaFirm::dolaczPlatnosci(RekordFirmy& r, int idFirmy)
@@ -93,16 +98,59 @@ void ModelOknaFirm::dolaczPlatnosci(RekordFirmy& r, int idFirmy)
         r.platnosci.reset();
         return;
     }
-    r.platnosci = idFirmy ? CzytajPlatnosci(ibtFirma_, idFirmy).value_or(DanePlatnosci{}) : DanePlatnosci{};
+    if (!idFirmy) {
+        r.platnosci = DanePlatnosci{};
+        return;
+    }
+    // Read fresh, not in the list's snapshot.
+    FbTransakcja::Zapis(dm_.IBDatabase1, [&](FbTransakcja& t) {
+        r.platnosci = CzytajPlatnosci(t, idFirmy).value_or(DanePlatnosci{});
+    });
+}
+
+bool ModelOknaFirm::maNoty(int idFirmy) const
+{
+    bool sa = false;
+    FbTransakcja::Zapis(dm_.IBDatabase1, [&](FbTransakcja& t) {
+        FbZapytanie q(t, kSqlNotyFirmy);
+        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+        q.otworz();
+        sa = q.nastepny();
+        q.zamknij();
+    });
+    return sa;
+}
+
+QString ModelOknaFirm::PytanieOZmianeNumeracji()
+{
+    return QStringLiteral("Ta firma ma już wystawione noty.\r\n"
+                          "Po zmianie szablonu numeracji wystawione noty będą wyświetlane i drukowane\r\n"
+                          "z nowymi numerami. Zmiana systemu numeracji (miesięczny / roczny) zmienia\r\n"
+                          "numery proponowane dla kolejnych not.\r\n"
+                          "\r\n"
+                          "Czy zapisać zmianę numeracji ?");
+}
+
+bool ModelOknaFirm::potwierdzNumeracje(const RekordFirmy& przed, const RekordFirmy& po, int idFirmy) const
+{
+    // The numbers are formatted when shown: a new template re-labels every
+    // note of the company, old ones included.
+    const bool zmiana = przytnij(po.SYSTEMNUMERACJI) != przytnij(przed.SYSTEMNUMERACJI)
+                        || po.NrMiesieczna != przed.NrMiesieczna;
+    if (!zmiana || !maNoty(idFirmy))
+        return true;
+    return ZapytajNie(PytanieOZmianeNumeracji()) == kIdTak;
 }
 
 void ModelOknaFirm::Dodaj()
 {
     RekordFirmy r;
     dolaczPlatnosci(r, 0);
-    const bool ok = uzytkownik().EdytujFirme(r, false);
+    const bool ok = uzytkownik().EdytujFirme(r, false, [this](const RekordFirmy& w) {
+        zapisz(kSqlInsert, w, 0);
+        return true;
+    });
     if (ok) {
-        zapisz(kSqlInsert, r, 0);
         otworzListe();
         const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
         if (i >= 0)
@@ -114,11 +162,17 @@ void ModelOknaFirm::Dodaj()
 void ModelOknaFirm::Popraw()
 {
     int id = 0;
-    RekordFirmy r = rekordBiezacy(id);
-    dolaczPlatnosci(r, id);
-    if (!uzytkownik().EdytujFirme(r, false))
+    RekordFirmy przed = rekordBiezacy(id);
+    dolaczPlatnosci(przed, id);
+    RekordFirmy r = przed;
+    const bool ok = uzytkownik().EdytujFirme(r, false, [&](const RekordFirmy& w) {
+        if (!potwierdzNumeracje(przed, w, id))
+            return false;
+        zapisz(kSqlUpdate, w, id);
+        return true;
+    });
+    if (!ok)
         return;
-    zapisz(kSqlUpdate, r, id);
     otworzListe();
     przejdzDo(id);
 }
@@ -128,7 +182,7 @@ void ModelOknaFirm::Pokaz()
     int id = 0;
     RekordFirmy r = rekordBiezacy(id);
     dolaczPlatnosci(r, id);
-    uzytkownik().EdytujFirme(r, true);
+    uzytkownik().EdytujFirme(r, true, {});
 }
 
 void ModelOknaFirm::Kasuj()
@@ -139,7 +193,7 @@ void ModelOknaFirm::Kasuj()
     }
     if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczoną firmę ?")) != kIdTak)
         return;
-    usunBiezacy(ibtFirma_, kSqlDelete, QStringLiteral("Nie można usunąć tej firmy !"));
+    usunBiezacy(dm_.IBDatabase1, kSqlDelete, QStringLiteral("Nie można usunąć tej firmy !"));
     UstawDostepnosc();
 }
 

@@ -39,6 +39,9 @@ public:
 
     int Wynik = 0;
     QString tytul() const;
+    // Asked before a change of the template or of the monthly or yearly
+    // series of a company that has notes.
+    static QString PytanieOZmianeNumeracji();
     const Akcje& akcje() const { return akcje_; }
 
     int liczba() const override { return static_cast<int>(wiersze_.size()); }
@@ -54,6 +57,8 @@ private:
     // The company's payment details into r, when the database has them
     // (the defaults for a new company, idFirmy 0).
     void dolaczPlatnosci(RekordFirmy& r, int idFirmy);
+    bool maNoty(int idFirmy) const;
+    bool potwierdzNumeracje(const RekordFirmy& przed, const RekordFirmy& po, int idFirmy) const;
 
     TDataModule1& dm_;
     FbTransakcja ibtFirma_;

@@ -116,14 +116,14 @@ RekordOdbiorcy ModelOknaOdbiorcow::rekordBiezacy(int& idOdbiorcy) const
 
 void ModelOknaOdbiorcow::zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy)
 {
-    FbZapytanie q(ibtKontrahent_, sql);
-    if (q.maParametr(QStringLiteral("idfirma")))
-        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
-    UstawAdres(q, r);
-    q.ustaw(QStringLiteral("aktywny"), FbWartosc::napis(FlagaNaTekst(r.Aktywny)));
-    if (q.maParametr(QStringLiteral("idkontrahent")))
-        q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
-    WykonajZapis(q, ibtKontrahent_, [this] { otworzListe(); });
+    WykonajZapis(dm_.IBDatabase1, sql, [&](FbZapytanie& q) {
+        if (q.maParametr(QStringLiteral("idfirma")))
+            q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
+        UstawAdres(q, r);
+        q.ustaw(QStringLiteral("aktywny"), FbWartosc::napis(FlagaNaTekst(r.Aktywny)));
+        if (q.maParametr(QStringLiteral("idkontrahent")))
+            q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
+    });
 }
 
 void ModelOknaOdbiorcow::Dodaj()
@@ -131,8 +131,11 @@ void ModelOknaOdbiorcow::Dodaj()
     if (idFirmy_ <= 0)
         return;
     RekordOdbiorcy r;
-    if (uzytkownik().EdytujOdbiorce(r, wybor_, false)) {
-        zapisz(kSqlInsert, r, 0);
+    const bool ok = uzytkownik().EdytujOdbiorce(r, wybor_, false, [this](const RekordOdbiorcy& w) {
+        zapisz(kSqlInsert, w, 0);
+        return true;
+    });
+    if (ok) {
         otworzListe();
         const int i = pierwszyZaczynajacySie(r.NAZWA1, Qt::CaseSensitive);
         if (i >= 0)
@@ -145,11 +148,14 @@ void ModelOknaOdbiorcow::Popraw()
 {
     int id = 0;
     RekordOdbiorcy r = rekordBiezacy(id);
-    if (!uzytkownik().EdytujOdbiorce(r, wybor_, false))
+    const bool ok = uzytkownik().EdytujOdbiorce(r, wybor_, false, [&](const RekordOdbiorcy& w) {
+        // Without a current row there is no record to change.
+        if (id != 0)
+            zapisz(kSqlUpdate, w, id);
+        return true;
+    });
+    if (!ok)
         return;
-    // Without a current row there is no record to change.
-    if (id != 0)
-        zapisz(kSqlUpdate, r, id);
     otworzListe();
     przejdzDo(id);
 }
@@ -158,14 +164,14 @@ void ModelOknaOdbiorcow::Pokaz()
 {
     int id = 0;
     RekordOdbiorcy r = rekordBiezacy(id);
-    uzytkownik().EdytujOdbiorce(r, wybor_, true);
+    uzytkownik().EdytujOdbiorce(r, wybor_, true, {});
 }
 
 void ModelOknaOdbiorcow::Kasuj()
 {
     if (ZapytajNie(QStringLiteral("Czy usunąć zaznaczonego odbiorcę ?")) != kIdTak)
         return;
-    usunBiezacy(ibtKontrahent_, kSqlDelete, QStringLiteral("Nie można usunąć tego odbiorcę !"));
+    usunBiezacy(dm_.IBDatabase1, kSqlDelete, QStringLiteral("Nie można usunąć tego odbiorcę !"));
     UstawDostepnosc();
 }
 

@@ -74,19 +74,18 @@ bool ModelOknaStron::przejdzDo(int szukany)
     return false;
 }
 
-void ModelOknaStron::usunBiezacy(FbTransakcja& t, const QString& sql, const QString& odmowa)
+void ModelOknaStron::usunBiezacy(FbPolaczenie& polaczenie, const QString& sql, const QString& odmowa)
 {
     const int pozycja = biezacy_;
     const int id = biezacy_ >= 0 ? klucz(biezacy_) : 0;
     try {
-        FbZapytanie q(t, sql);
-        q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(id));
-        q.wykonaj();
-        t.zatwierdz();
+        FbTransakcja::Zapis(polaczenie, [&](FbTransakcja& t) {
+            FbZapytanie q(t, sql);
+            q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(id));
+            q.wykonaj();
+        });
     } catch (const std::exception&) {
         PokazBlad(odmowa);
-        if (t.aktywna())
-            t.wycofaj();
     }
     otworzListe();
     if (liczba() > 0)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class FbPolaczenie;
 class FbTransakcja;
 class FbZapytanie;
 
@@ -46,11 +47,12 @@ protected:
                      const std::function<void()>& przygotuj, const std::function<void()>& dodaj);
     // The cursor on the row with this key; false when it is not listed.
     bool przejdzDo(int klucz);
-    // Deletes the current row with the statement (its key as :ID). When the
-    // database refuses, the message is shown and nothing changes. The list
-    // is read anew either way; the cursor stays at the same place, or goes
-    // to the last row when the deleted one was last.
-    void usunBiezacy(FbTransakcja& t, const QString& sql, const QString& odmowa);
+    // Deletes the current row with the statement (its key as :ID), in a
+    // transaction of its own. When the database refuses, the message is
+    // shown and nothing changes. The list is read anew either way; the
+    // cursor stays at the same place, or goes to the last row when the
+    // deleted one was last.
+    void usunBiezacy(FbPolaczenie& polaczenie, const QString& sql, const QString& odmowa);
 
     int biezacy_ = -1;
     QString lokSzukana_;

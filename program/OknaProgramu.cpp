@@ -93,14 +93,15 @@ QString OknaProgramu::WybierzZListy(const QString& tytul, const QString& plik, i
 }
 
 // Companies, recipients and the picklist.
-bool OknaProgramu::EdytujFirme(RekordFirmy& dane, bool podglad)
+bool OknaProgramu::EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapisz)
 {
-    return TfrmEditFirma::EdytujFirme(dane, podglad, QApplication::activeWindow());
+    return TfrmEditFirma::EdytujFirme(dane, podglad, zapisz, QApplication::activeWindow());
 }
 
-bool OknaProgramu::EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad)
+bool OknaProgramu::EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
+                                  const ZapisDialogu<RekordOdbiorcy>& zapisz)
 {
-    return TfrmEditKontrahent::EdytujOdbiorce(dane, ukryjAktywny, podglad, QApplication::activeWindow());
+    return TfrmEditKontrahent::EdytujOdbiorce(dane, ukryjAktywny, podglad, zapisz, QApplication::activeWindow());
 }
 
 // Archive, announcements and help.
@@ -112,11 +113,12 @@ void OknaProgramu::PokazKomunikat(const QString& plikKomunikatu)
 }
 
 // Note entry and the note filter.
-bool OknaProgramu::EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja)
+bool OknaProgramu::EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                                 const ZapisDialogu<PozycjaNoty>& zapisz)
 {
     if (!dm_)
-        return QtUzytkownik::EdytujPozycje(firma, tryb, podglad, pozycja);
-    return TfrmEditNota::EdytujPozycje(*dm_, firma, tryb, podglad, pozycja);
+        return QtUzytkownik::EdytujPozycje(firma, tryb, podglad, pozycja, zapisz);
+    return TfrmEditNota::EdytujPozycje(*dm_, firma, tryb, podglad, pozycja, zapisz);
 }
 
 int OknaProgramu::EdytujFiltr(FiltrNot& filtr, int idFirmy)

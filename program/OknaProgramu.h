@@ -20,13 +20,15 @@ public:
     // Archive, announcements and help.
     void PokazKomunikat(const QString& plikKomunikatu) override;
     // Note entry and the note filter.
-    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                       const ZapisDialogu<PozycjaNoty>& zapisz) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
     int PytanieDrukowania(const QString& tekst) override;
     // Companies, recipients and the picklist.
-    bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
-    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;
+    bool EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapisz) override;
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
+                        const ZapisDialogu<RekordOdbiorcy>& zapisz) override;
 
 private:
     // The connection while the main window runs; the windows read through it.

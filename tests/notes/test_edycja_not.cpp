@@ -94,7 +94,7 @@ TEST_F(EdycjaNotTest, KolejnaPozycjaSortujeSiePoPozycjachNoty)
     EXPECT_EQ(ui.edycjePozycji[0].tryb, 2);
     EXPECT_EQ(ui.edycjePozycji[0].pozycja, (PozycjaNoty{5, QDate(2024, 3, 5), odbiorca, 0, 0, {}}));
     EXPECT_EQ(lista(), QStringList({"5/45356:A", "5/45356:B", "5/45356:nowa", "6/45357:C"}));
-    EXPECT_EQ(model.biezacy(), 1) << "the row that was current stays current";
+    EXPECT_EQ(model.biezacy(), 2) << "the new position is current";
     EXPECT_EQ(model.lista().wiersz(2).IDKONTRAHENT, odbiorca);
     // Every position added takes the date offered next with it.
     EXPECT_EQ(OstatniaData(), QDate(2024, 3, 5));

@@ -2,6 +2,7 @@
 #include "FalszywyUzytkownik.h"
 
 #include "app/Formaty.h"
+#include "app/Komunikaty.h"
 #include "data/DM.h"
 #include "data/DataDnia.h"
 #include "data/Kwerendy.h"
@@ -139,8 +140,12 @@ TEST_F(OknaNot, NowaNotaPropozycjaRegulaOkIEnter)
     EXPECT_EQ(okno.memTresc->toPlainText().size(), 200);
     okno.memTresc->setPlainText("Za usługi\nw marcu");
 
+    // A date this far from today is confirmed first.
+    const bool daleka = qAbs(QDate::currentDate().daysTo(QDate(2025, 4, 1))) > ModelEdycjiNoty::kDniBezPytania;
+    ui.odpowiedzi << kIdTak;
     QTest::keyClick(okno.rxceUznalismy, Qt::Key_Return);
     EXPECT_EQ(okno.result(), QDialog::Accepted);
+    EXPECT_EQ(ui.teksty().size(), daleka ? 2 : 1);
     EXPECT_EQ(model.wynik(), (PozycjaNoty{1, QDate(2025, 4, 1), odbiorca, 0, -12345000, "Za usługi\r\nw marcu"}));
 }
 

@@ -181,14 +181,16 @@ TEST_F(FirmyZPlatnosciami, FirmaIPlatnosciZapisywaneRazemAlboWcale)
     ModelOknaFirm m(dm);
     m.Otworz();
     // Details the database refuses (a term beyond its check): the company
-    // is not stored either, and the error goes on to the general display.
+    // is not stored either; the error is shown over the dialog, which stays.
     ui.edycjaFirmy = [](RekordFirmy& r, bool) {
         r.NAZWA1 = "Odrzucona";
         r.platnosci = wypelnione();
         r.platnosci->TERMIN = 5000;
         return true;
     };
-    EXPECT_THROW(m.Dodaj(), BladBazy);
+    m.Dodaj();
+    EXPECT_GT(ui.nieudaneZapisy, 0);
+    EXPECT_FALSE(ui.komunikaty.isEmpty());
     m.Otworz();
     EXPECT_EQ(m.liczba(), 0);
 
@@ -200,7 +202,9 @@ TEST_F(FirmyZPlatnosciami, FirmaIPlatnosciZapisywaneRazemAlboWcale)
         r.platnosci->TERMIN = -1;
         return true;
     };
-    EXPECT_THROW(m.Popraw(), BladBazy);
+    ui.nieudaneZapisy = 0;
+    m.Popraw();
+    EXPECT_GT(ui.nieudaneZapisy, 0);
     m.Otworz();
     EXPECT_EQ(m.wiersz(0).dane.NAZWA1, "Istniejąca");
     EXPECT_FALSE(PlatnosciFirmy(dm, id).has_value());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrukQt.h"
+#include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
 #include "data/Firma.h"
 #include "notes/FiltrNot.h"
@@ -14,8 +15,6 @@
 #include <QPair>
 #include <QStringList>
 #include <QString>
-
-#include <functional>
 
 // The scripted seam: answers from a queue (OK or the flags' default button
 // when it runs dry) and a record of every message.
@@ -91,15 +90,19 @@ public:
     // Companies, recipients and the picklist: each call recorded; the edit
     // dialogs and the input answer through a scripted function (Cancel when
     // none is set), the open action answers otwarcieUdane.
-    bool EdytujFirme(RekordFirmy& dane, bool podglad) override
+    bool EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapisz) override
     {
         edycjeFirmy << qMakePair(dane, podglad);
-        return edycjaFirmy ? edycjaFirmy(dane, podglad) : false;
+        return dialog(
+            dane, [&](RekordFirmy& d) { return edycjaFirmy && edycjaFirmy(d, podglad); }, zapisz);
     }
-    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override
+    bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
+                        const ZapisDialogu<RekordOdbiorcy>& zapisz) override
     {
         edycjeOdbiorcy << EdycjaOdbiorcy{dane, ukryjAktywny, podglad};
-        return edycjaOdbiorcy ? edycjaOdbiorcy(dane, ukryjAktywny, podglad) : false;
+        return dialog(
+            dane, [&](RekordOdbiorcy& d) { return edycjaOdbiorcy && edycjaOdbiorcy(d, ukryjAktywny, podglad); },
+            zapisz);
     }
     bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override
     {
@@ -124,11 +127,17 @@ public:
     }
     // Note entry and the note filter: each scripted answer gets the values
     // the dialog would show and says whether it was confirmed (or, for the
-    // filter, which button closed it); none left means "Anuluj".
-    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override
+    // filter, which button closed it); none left means "Anuluj". A save
+    // that did not go through keeps the note dialog open for the next
+    // answer, with the values as they stand.
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                       const ZapisDialogu<PozycjaNoty>& zapisz) override
     {
         edycjePozycji << EdycjaPozycji{firma.IDFIRMA, tryb, podglad, pozycja};
-        return odpowiedziPozycji.isEmpty() ? false : odpowiedziPozycji.takeFirst()(pozycja);
+        return dialog(
+            pozycja,
+            [this](PozycjaNoty& p) { return !odpowiedziPozycji.isEmpty() && odpowiedziPozycji.takeFirst()(p); },
+            podglad ? ZapisDialogu<PozycjaNoty>{} : zapisz);
     }
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override
     {
@@ -148,6 +157,25 @@ public:
         return true;
     }
 
+    // One edit dialog as the real ones behave: an answer presses OK (true)
+    // or Anuluj (false); OK runs the save, an error it throws is shown (as a
+    // message) and, like a No, leaves the dialog open for the next answer.
+    // A script that keeps pressing OK on a save that keeps failing gives up
+    // as Anuluj after kOkrazenia rounds.
+    static constexpr int kOkrazenia = 20;
+    template <class Dane, class Odpowiedz>
+    bool dialog(Dane& dane, Odpowiedz odpowiedz, const ZapisDialogu<Dane>& zapisz)
+    {
+        for (int i = 0; i < kOkrazenia; ++i) {
+            if (!odpowiedz(dane))
+                return false;
+            if (!zapisz || ZapiszZDialogu([&] { return zapisz(dane); }))
+                return true;
+            ++nieudaneZapisy;
+        }
+        return false;
+    }
+
     QStringList teksty() const
     {
         QStringList t;
@@ -158,6 +186,8 @@ public:
 
     QList<int> odpowiedzi;
     QList<Komunikat> komunikaty;
+    // OK pressed in an edit dialog without the values being stored.
+    int nieudaneZapisy = 0;
     int zajetosc = 0;
     // Run while a message is shown and when the busy pointer changes: the
     // moment a test disturbs the work going on.

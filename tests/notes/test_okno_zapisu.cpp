@@ -1,0 +1,373 @@
+#include "BazaTestowa.h"
+#include "FalszywyUzytkownik.h"
+
+#include "app/Formaty.h"
+#include "app/Komunikaty.h"
+#include "app/Srodowisko.h"
+#include "app/Ustawienia.h"
+#include "data/DM.h"
+#include "data/DataDnia.h"
+#include "notes/EditNota.h"
+#include "notes/EdycjaNot.h"
+#include "notes/FiltrNot.h"
+#include "notes/ModelEdycjiNoty.h"
+#include "notes/ModelOknaGlownego.h"
+#include "notes/PoleNumeru.h"
+#include "notes/PoleTylkoZListy.h"
+#include "notes/SqlListyNot.h"
+#include "program/Main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The scripted seam with the real note dialog; its messages are recorded,
+// not shown, so the dialog under them can be looked at.
+class ZOknemNoty : public FalszywyUzytkownik {
+public:
+    explicit ZOknemNoty(TDataModule1& dm) : dm_(dm) {}
+    bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja,
+                       const ZapisDialogu<PozycjaNoty>& zapisz) override
+    {
+        edycjePozycji << EdycjaPozycji{firma.IDFIRMA, tryb, podglad, pozycja};
+        return TfrmEditNota::EdytujPozycje(dm_, firma, tryb, podglad, pozycja, zapisz);
+    }
+
+private:
+    TDataModule1& dm_;
+};
+
+// Runs the script on the note dialog once it is open; a dialog the script
+// left open is closed as a failure, so the test never hangs.
+void wDialogu(const std::function<void(TfrmEditNota*)>& skrypt)
+{
+    QTimer::singleShot(0, [skrypt] {
+        auto* okno = qobject_cast<TfrmEditNota*>(QApplication::activeModalWidget());
+        if (!okno) {
+            ADD_FAILURE() << "no note dialog open";
+            return;
+        }
+        skrypt(okno);
+        if (okno->isVisible()) {
+            ADD_FAILURE() << "the script left the dialog open";
+            okno->reject();
+        }
+    });
+}
+
+// Replaces a line's text as typed.
+void wpiszWPole(QLineEdit* pole, const QString& tekst)
+{
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClicks(pole, tekst);
+}
+
+// Types any text into the note's text field, Enter for a line break.
+void wpiszTresc(QPlainTextEdit* pole, const QString& tekst)
+{
+    pole->setFocus();
+    for (QChar z : tekst) {
+        if (z == u'\n')
+            QTest::keyClick(pole, Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(z), Qt::NoModifier);
+    }
+}
+
+// A company with a recipient and the program's state for its main window.
+class UkladOkna : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UstawFormaty();
+        Srodowisko s;
+        s.folderRoboczy = roboczy.path();
+        UstawSrodowisko(s);
+        UstawUstawienia(Ustawienia{});
+        SqlListyNot() = BazowySqlListyNot();
+        filtrNot() = FiltrNot::domyslny(QDate(2024, 3, 31));
+        OstatniaData() = QDate(2024, 3, 5);
+        firma = DodajFirme(dm, "Firma", "NN/MM/RRRR", true);
+        odbiorca = DodajOdbiorce(dm, firma, "Odbiorca");
+        ustawienia().IDFirma = firma;
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::system());
+        UstawFormaty();
+    }
+    // The row is current in the grid and stands inside its visible part.
+    static bool widocznyBiezacy(QTableView* siatka, int wiersz)
+    {
+        const QModelIndex i = siatka->currentIndex();
+        return i.row() == wiersz && siatka->viewport()->rect().intersects(siatka->visualRect(i));
+    }
+
+    QTemporaryDir roboczy;
+    BazaTestowa baza;
+    TDataModule1 dm{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
+    int firma = 0, odbiorca = 0;
+};
+
+class OknoZapisu : public UkladOkna {
+protected:
+    FalszywyUzytkownik ui;
+};
+
+// The real note dialog over the commands of the main window's model; new
+// notes are dated today.
+class DialogNoty : public UkladOkna {
+protected:
+    void SetUp() override
+    {
+        UkladOkna::SetUp();
+        OstatniaData() = QDate::currentDate();
+    }
+    void start()
+    {
+        model.WybierzFirmeNaStarcie();
+        model.WczytajListeNot();
+    }
+    QStringList trescWBazie()
+    {
+        QStringList w;
+        FbZapytanie q(dm.IBTransaction1, "select NUMER, trim(TRESC) from NOTA order by IDNOTA");
+        q.otworz();
+        while (q.nastepny())
+            w << QString::number(q.calkowita(0)) + ":" + q.tekst(1);
+        q.zamknij();
+        dm.IBTransaction1.zatwierdz();
+        return w;
+    }
+    ZOknemNoty ui{dm};
+    ModelOknaGlownego model{dm};
+};
+
+}  // namespace
+
+// The position just saved is the current row, scrolled into view, so the
+// next "Drukuj" offers its note.
+TEST_F(OknoZapisu, ZapisanaPozycjaJestBiezacaIWidoczna)
+{
+    for (int i = 1; i <= 60; ++i)
+        DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 1, 10)), i, 10000, 0);
+    TfrmMain okno(dm);
+    okno.resize(900, 400);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QTableView* siatka = okno.siatka();
+    siatka->setFocus();
+    QTest::keyClick(siatka, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_TRUE(widocznyBiezacy(siatka, 0));
+
+    // Ins, "Nową notę": a note of March sorts after all of January.
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        p.Numer = 1;
+        p.IDKontrahent = odbiorca;
+        p.Obciazylismy = 50000;
+        p.Tresc = "nowa";
+        return true;
+    };
+    QTest::keyClick(siatka, Qt::Key_Insert);
+    ASSERT_EQ(ui.edycjePozycji.size(), 1);
+    ASSERT_EQ(siatka->model()->rowCount(), 61);
+    EXPECT_TRUE(widocznyBiezacy(siatka, 60)) << siatka->currentIndex().row();
+    EXPECT_EQ(okno.model().lista().TRESC(okno.model().biezacy()), "nowa");
+    okno.actDrukuj->trigger();
+    EXPECT_EQ(ui.pytaniaDrukowania, QStringList({"Czy drukować notę księgową\r\nnr 1/03/2024 ?"}));
+
+    // F5 on the first row: moved to May, it stays current at its new place.
+    QTest::keyClick(siatka, Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_TRUE(widocznyBiezacy(siatka, 0));
+    const int id = okno.model().IDNOTABiezacej();
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Data = QDate(2024, 5, 2);
+        p.Tresc = "przeniesiona";
+        return true;
+    };
+    QTest::keyClick(siatka, Qt::Key_F5);
+    ASSERT_EQ(ui.edycjePozycji.size(), 2);
+    EXPECT_TRUE(widocznyBiezacy(siatka, 60)) << siatka->currentIndex().row();
+    EXPECT_EQ(okno.model().IDNOTABiezacej(), id);
+    EXPECT_EQ(okno.model().lista().TRESC(60), "przeniesiona");
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+
+    ui.odpowiedzi << kIdTak;
+    okno.close();
+}
+
+// A save the database refuses keeps the dialog open with everything typed
+// and the message over it; corrected, the same dialog saves.
+TEST_F(DialogNoty, NieudanyZapisZostawiaDialogZWpisanymi)
+{
+    WykonajSql(dm, "create exception ODMOWA 'odmowa zapisu pozycji'");
+    WykonajSql(dm, "create trigger NOTA_ODMOWA for NOTA before insert as begin "
+                   "if (NEW.TRESC = 'zła') then exception ODMOWA; end");
+    start();
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "12,5");
+        wpiszTresc(okno->memTresc, "zła");
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        ASSERT_EQ(ui.komunikaty.size(), 1);
+        EXPECT_TRUE(ui.teksty()[0].contains("odmowa zapisu pozycji")) << ui.teksty()[0].toStdString();
+        EXPECT_EQ(ui.komunikaty[0].flagi, kFlagiBlad);
+        EXPECT_EQ(okno->edtKontrahent->text(), "Odbiorca ");
+        EXPECT_EQ(okno->rxceObciazylismy->text(), "12,50");
+        EXPECT_EQ(okno->memTresc->toPlainText(), "zła");
+        EXPECT_EQ(okno->rxseNumer->value(), 1);
+
+        okno->memTresc->selectAll();
+        wpiszTresc(okno->memTresc, "dobra");
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_EQ(trescWBazie(), QStringList({"1:dobra"}));
+    EXPECT_EQ(model.lista().liczba(), 1);
+    EXPECT_EQ(ui.komunikaty.size(), 1);
+}
+
+// The number typed makes the position part of another recipient's note:
+// asked, and No keeps the dialog open.
+TEST_F(DialogNoty, NieDlaDolaczeniaZostawiaDialog)
+{
+    const int drugi = DodajOdbiorce(dm, firma, "Drugi");
+    DodajNote(dm, firma, drugi, DzienBazy(QDate(2024, 3, 5)), 5, 10000, 0, "cudza");
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 3, 5)), 6, 10000, 0, "moja");
+    start();
+    model.ustawBiezacy(1);
+    wDialogu([&](TfrmEditNota* okno) {
+        okno->rxseNumer->setFocus();
+        okno->rxseNumer->selectAll();
+        QTest::keyClick(okno->rxseNumer, Qt::Key_5);
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        EXPECT_EQ(ui.teksty(), QStringList({"Nota nr 5/03/2024 z dnia 05.03.2024 jest wystawiona dla odbiorcy Drugi. "
+                                            "Czy dołączyć pozycję do tej noty ?"}));
+        EXPECT_EQ(ui.komunikaty[0].flagi, kFlagiPytanieNie);
+        EXPECT_EQ(okno->rxseNumer->value(), 5);
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Escape);
+    });
+    EdycjaNot(model).actPopraw();
+    EXPECT_EQ(trescWBazie(), QStringList({"5:cudza", "6:moja"}));
+}
+
+// Line breaks count as the CR LF stored; a key at the limit is refused in
+// the middle of the text; a longer stored text is kept as it is.
+TEST_F(DialogNoty, DlugoscTresciTakJakZapisana)
+{
+    const QString dluga = QString(120, u'd') + "\r\n" + QString(108, u'e');
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, dluga);
+    start();
+    ui.odpowiedziOdbiorcy << odbiorca;
+    ui.odpowiedziWyboru << 1;
+    wDialogu([&](TfrmEditNota* okno) {
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "1");
+        for (int i = 0; i < 100; ++i)
+            wpiszTresc(okno->memTresc, "a\n");
+        EXPECT_LE(ModelEdycjiNoty::DlugoscZapisu(okno->memTresc->toPlainText()), ModelEdycjiNoty::kMaxTresci);
+        EXPECT_TRUE(okno->memTresc->toPlainText().startsWith("a\na\na\n"));
+
+        // Full: a key typed in the middle changes nothing.
+        okno->memTresc->setPlainText(QString(200, u'x'));
+        QTextCursor c = okno->memTresc->textCursor();
+        c.setPosition(10);
+        okno->memTresc->setTextCursor(c);
+        wpiszTresc(okno->memTresc, "y");
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(200, u'x'));
+        EXPECT_EQ(okno->memTresc->textCursor().position(), 10);
+        QTest::keyClick(okno->memTresc, Qt::Key_Backspace);
+        wpiszTresc(okno->memTresc, "y");
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(9, u'x') + "y" + QString(190, u'x'));
+        okno->memTresc->setPlainText(QString(130, u'a') + "\n" + QString(70, u'b'));
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(130, u'a') + "\n" + QString(68, u'b'));
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join(" | ").toStdString();
+
+    // The stored 230 characters come back whole after "Popraw".
+    model.ustawBiezacy(0);
+    wDialogu([&](TfrmEditNota* okno) {
+        EXPECT_EQ(okno->memTresc->toPlainText(), QString(120, u'd') + "\n" + QString(108, u'e'));
+        wpiszTresc(okno->memTresc, "f");
+        EXPECT_EQ(ModelEdycjiNoty::DlugoscZapisu(okno->memTresc->toPlainText()), 230) << "it may not grow";
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+    });
+    EdycjaNot(model).actPopraw();
+    EXPECT_EQ(trescWBazie(), QStringList({"1:" + dluga, "1:" + QString(130, u'a') + "\r\n" + QString(68, u'b')}));
+}
+
+// A date more than a year from today is confirmed; No keeps the dialog.
+TEST_F(DialogNoty, OdleglaDataPytaPrzedZapisem)
+{
+    start();
+    const QDate daleka = QDate::currentDate().addDays(400);
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "1");
+        okno->dedtData->setDate(daleka);
+        ui.odpowiedzi << kIdNie;
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        EXPECT_EQ(ui.teksty(), QStringList({ModelEdycjiNoty::PytanieODacie(daleka)}));
+        EXPECT_EQ(ui.komunikaty[0].flagi, kFlagiPytanieNie);
+        ui.odpowiedzi << kIdTak;
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    ASSERT_EQ(model.lista().liczba(), 1);
+    EXPECT_EQ(model.lista().wiersz(0).DATA, DzienBazy(daleka));
+    EXPECT_EQ(ui.teksty().size(), 2);
+}
+
+// The top of the number range is used in the month: the dialog still
+// opens, with the number empty for a free one typed by hand.
+TEST_F(DialogNoty, NaSzczycieZakresuNumerWpisywanyRecznie)
+{
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate::currentDate()), 2147483647, 10000, 0, "ostatnia");
+    start();
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        ASSERT_EQ(ui.komunikaty.size(), 1);
+        EXPECT_TRUE(ui.teksty()[0].contains("Proszę wpisać wolny numer ręcznie")) << ui.teksty()[0].toStdString();
+        EXPECT_EQ(okno->rxseNumer->text(), "");
+        EXPECT_FALSE(okno->rxseNumer->isReadOnly());
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "1");
+        EXPECT_FALSE(okno->bbtnOK->isEnabled()) << "no number yet";
+        okno->rxseNumer->setFocus();
+        QTest::keyClicks(okno->rxseNumer, "12");
+        EXPECT_TRUE(okno->bbtnOK->isEnabled());
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_EQ(trescWBazie(), QStringList({"2147483647:ostatnia", "12:"}));
+}
