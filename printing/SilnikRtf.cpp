@@ -194,10 +194,12 @@ private:
             const int p = pole(z, zp[1], nrLinii);
             if (!z->jestKwota(p))
                 blad(QStringLiteral("linia %1: [=%2]: pole \"%3\" nie jest kwotą").arg(nrLinii).arg(w, zp[1]));
+            // The rows as printed, in grosze, add up to the sum printed.
             int64_t suma = 0;
-            for (int r = 0; r < z->liczbaWierszy(); ++r)
-                suma += z->kwota(r, p);
-            e.wartosc = KwotaNaTekst(suma);
+            bool poza = false;
+            for (int r = 0; r < z->liczbaWierszy() && !poza; ++r)
+                poza = __builtin_add_overflow(suma, ZaokraglijDoGroszy(z->kwota(r, p)), &suma);
+            e.wartosc = poza ? QStringLiteral("poza zakresem") : KwotaNaTekst(suma);
             return e;
         }
         if (slowa.size() == 2 && slowa[0].compare(QStringLiteral("LICZBA"), Qt::CaseInsensitive) == 0) {
