@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -10,6 +9,7 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 class ModelEdycjiNoty;
+class PoleDaty;
 class PoleTylkoZListy;
 class TDataModule1;
 struct Firma;
@@ -28,13 +28,15 @@ public:
     QSpinBox* rxseNumer;
     PoleTylkoZListy* edtKontrahent;
     QPushButton* bbtnListaKontrahent;
-    QDateEdit* dedtData;
+    PoleDaty* dedtData;
     QLineEdit* rxceObciazylismy;
     QLineEdit* rxceUznalismy;
     QPushButton* bbtnListaOpisow;
     QPlainTextEdit* memTresc;
     QPushButton* bbtnOK;
     QPushButton* bbtnAnuluj;
+    // The hints under the date, the amounts and the text.
+    QLabel *lblUwagaDaty, *lblUwagaObciazylismy, *lblUwagaUznalismy, *lblUwagaTresci;
 
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
@@ -44,5 +46,4 @@ private:
 
     ModelEdycjiNoty& model_;
     QWidget* pnlPola_;
-    QLabel* lblBladKwoty_;
 };

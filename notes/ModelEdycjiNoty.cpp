@@ -2,6 +2,7 @@
 
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
+#include "app/Uwagi.h"
 #include "app/Uzytkownik.h"
 #include "data/Kwerendy.h"
 #include "data/Numeracja.h"
@@ -29,13 +30,21 @@ QString ModelEdycjiNoty::tytul() const
     return podglad_ ? QStringLiteral(" Podgląd pozycji noty księgowej") : QStringLiteral(" Edycja pozycji noty księgowej");
 }
 
-QString ModelEdycjiNoty::bladKwoty() const
+QString ModelEdycjiNoty::uwagaDaty() const
 {
-    if (!bladObc_.isEmpty())
-        return QStringLiteral("Obciążyliśmy: ") + bladObc_;
-    if (!bladUzn_.isEmpty())
-        return QStringLiteral("Uznaliśmy: ") + bladUzn_;
-    return {};
+    return dataBledna_ ? QStringLiteral("Nie ma takiej daty: proszę wpisać dd.mm.rrrr, np. 05.11.2026.") : QString();
+}
+
+QString ModelEdycjiNoty::uwagaKwoty(const QString& blad, bool odrzucono)
+{
+    if (!blad.isEmpty())
+        return blad;
+    return odrzucono ? UwagaMiejscPoPrzecinku() : QString();
+}
+
+QString ModelEdycjiNoty::uwagaTresci() const
+{
+    return UwagaLimitu(QStringLiteral("Treść noty"), pozycja_.Tresc.size(), kMaxTresci);
 }
 
 void ModelEdycjiNoty::ustawNumer(int numer)
@@ -45,6 +54,12 @@ void ModelEdycjiNoty::ustawNumer(int numer)
 
 void ModelEdycjiNoty::ustawDate(const QDate& data)
 {
+    const bool bylaBledna = dataBledna_;
+    dataBledna_ = !data.isValid();
+    if (dataBledna_ != bylaBledna)
+        regulaOk();
+    if (dataBledna_)
+        return;
     pozycja_.Data = data;
     if (!SzukajNumeru)
         return;
@@ -55,6 +70,7 @@ void ModelEdycjiNoty::ustawDate(const QDate& data)
 void ModelEdycjiNoty::ustawObciazylismy(const QString& tekst)
 {
     tekstObc_ = tekst;
+    odrzuconoObc_ = false;
     int64_t v = 0;
     if (CzytajKwote(tekst, v, &bladObc_))
         pozycja_.Obciazylismy = v;
@@ -64,10 +80,23 @@ void ModelEdycjiNoty::ustawObciazylismy(const QString& tekst)
 void ModelEdycjiNoty::ustawUznalismy(const QString& tekst)
 {
     tekstUzn_ = tekst;
+    odrzuconoUzn_ = false;
     int64_t v = 0;
     if (CzytajKwote(tekst, v, &bladUzn_))
         pozycja_.Uznalismy = v;
     regulaOk();
+}
+
+void ModelEdycjiNoty::odrzuconoObciazylismy()
+{
+    odrzuconoObc_ = true;
+    emit stanZmieniony();
+}
+
+void ModelEdycjiNoty::odrzuconoUznalismy()
+{
+    odrzuconoUzn_ = true;
+    emit stanZmieniony();
 }
 
 void ModelEdycjiNoty::ustawTresc(const QString& tekst)
@@ -75,6 +104,7 @@ void ModelEdycjiNoty::ustawTresc(const QString& tekst)
     pozycja_.Tresc = tekst.left(kMaxTresci);
     if (pozycja_.Tresc != tekst)
         emit trescZmieniona(pozycja_.Tresc);
+    emit stanZmieniony();
 }
 
 void ModelEdycjiNoty::listaOdbiorcow()
@@ -94,6 +124,7 @@ void ModelEdycjiNoty::listaOpisow()
         return;
     pozycja_.Tresc = wybrany.left(kMaxTresci);
     emit trescZmieniona(pozycja_.Tresc);
+    emit stanZmieniony();
 }
 
 void ModelEdycjiNoty::klawiszWPoluOdbiorcy()
@@ -103,9 +134,10 @@ void ModelEdycjiNoty::klawiszWPoluOdbiorcy()
 
 void ModelEdycjiNoty::regulaOk()
 {
-    // An amount that cannot be read is never stored, so OK waits for it.
+    // An amount that cannot be read or a date that does not exist is never
+    // stored, so OK waits for them.
     okWlaczony_ = IDKontrahent != 0 && (pozycja_.Obciazylismy != 0 || pozycja_.Uznalismy != 0)
-                  && bladObc_.isEmpty() && bladUzn_.isEmpty();
+                  && bladObc_.isEmpty() && bladUzn_.isEmpty() && !dataBledna_;
     emit stanZmieniony();
 }
 

@@ -24,6 +24,7 @@ public:
 
     QLineEdit* edtSystemNumeracji;
     QRadioButton *rbMiesieczna, *rbRoczna;
+    QLabel* lblUwagaSzablonu;
 
     void accept() override;
 

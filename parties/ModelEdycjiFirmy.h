@@ -31,6 +31,8 @@ public:
     void otworz();
     // OK: the first name line, trimmed, holds at least 3 characters.
     bool okDostepne() const;
+    // The hint under the first name line while it keeps OK off.
+    QString uwagaNazwy() const;
     // The template box holds upper case only.
     void ustawSzablon(const QString& tekst);
     // A series is selected; selecting the monthly one anew checks the

@@ -1,5 +1,6 @@
 #include "parties/ModelEdycjiOdbiorcy.h"
 
+#include "app/Uwagi.h"
 #include "data/Tekst.h"
 #include "parties/Nip.h"
 
@@ -16,6 +17,11 @@ QString ModelEdycjiOdbiorcy::tytul() const
 bool ModelEdycjiOdbiorcy::okDostepne() const
 {
     return przytnij(dane.NAZWA1).size() >= 3;
+}
+
+QString ModelEdycjiOdbiorcy::uwagaNazwy() const
+{
+    return okDostepne() || podglad_ ? QString() : UwagaZaKrotkiego(QStringLiteral("Nazwa"), 3);
 }
 
 void ModelEdycjiOdbiorcy::ustawAktywny(bool tak)

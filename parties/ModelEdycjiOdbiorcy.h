@@ -27,6 +27,8 @@ public:
     QString tytul() const;
     // OK: the first name line, trimmed, holds at least 3 characters.
     bool okDostepne() const;
+    // The hint under the first name line while it keeps OK off.
+    QString uwagaNazwy() const;
     // A hidden box keeps the value passed in.
     void ustawAktywny(bool tak);
     QString uwagaNip() const;
