@@ -199,6 +199,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     connect(model_.get(), &ModelOknaGlownego::stanZmieniony, this, &TfrmMain::pokazStan);
     connect(model_.get(), &ModelOknaGlownego::biezacyZmieniony, this, &TfrmMain::pokazBiezacy);
 
+    EnterNaPrzyciskach(this);
     Bezpiecznie([this] { model_->WybierzFirmeNaStarcie(); });
     pokazStan();
 }
