@@ -6,13 +6,32 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QWidgetAction>
 
 namespace {
+
 const QDate kDzienZero(1899, 12, 30);
+
+// A small calendar sheet for the button that opens the calendar.
+QIcon ikonaKalendarza()
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setPen(QColor(0x1b, 0x2a, 0x38));
+    m.setBrush(Qt::white);
+    m.drawRect(1, 2, 13, 12);
+    m.fillRect(2, 3, 12, 3, QColor(0x4f, 0x86, 0xb9));
+    for (int y = 8; y <= 12; y += 2)
+        for (int x = 3; x <= 12; x += 3)
+            m.fillRect(x, y, 2, 1, QColor(0x1b, 0x2a, 0x38));
+    return QIcon(p);
 }
+
+}  // namespace
 
 PoleDaty::PoleDaty(QWidget* rodzic) : QLineEdit(rodzic)
 {
@@ -23,13 +42,15 @@ PoleDaty::PoleDaty(QWidget* rodzic) : QLineEdit(rodzic)
     setProperty("bledna", false);
     QFontMetrics fm(font());
     setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
-    przyciskKalendarza_ = addAction(QIcon(QStringLiteral(":/styl/strzalka_dol.xpm")), QLineEdit::TrailingPosition);
+    przyciskKalendarza_ = addAction(ikonaKalendarza(), QLineEdit::TrailingPosition);
     przyciskKalendarza_->setText(QStringLiteral("Kalendarz"));
     przyciskKalendarza_->setToolTip(QStringLiteral("Kalendarz (F4)"));
     connect(przyciskKalendarza_, &QAction::triggered, this, &PoleDaty::pokazKalendarz);
-    connect(this, &QLineEdit::textChanged, this, &PoleDaty::tekstZmieniony);
-    // A date typed short is shown in full once the field is left.
+    connect(this, &QLineEdit::textChanged, this, [this] { tekstZmieniony(false); });
+    // A text that is still no date when the field is left counts now; a
+    // date typed short is shown in full.
     connect(this, &QLineEdit::editingFinished, this, [this] {
+        tekstZmieniony(true);
         if (poprawna() && !text().trimmed().isEmpty() && text() != DataNaTekst(data_))
             setText(DataNaTekst(data_));
     });
@@ -41,11 +62,16 @@ void PoleDaty::setDate(const QDate& data)
     setText(data.isValid() ? DataNaTekst(data) : QString());
 }
 
-void PoleDaty::tekstZmieniony(const QString& tekst)
+void PoleDaty::tekstZmieniony(bool skonczone)
 {
     QDate d;
-    if (!CzytajDate(tekst, d))
+    if (!CzytajDate(text(), d)) {
+        // A date half typed is no fault yet: it counts once the field is
+        // left (or when it is set from outside).
+        if (hasFocus() && !skonczone)
+            return;
         d = QDate();
+    }
     if (property("bledna").toBool() != !d.isValid()) {
         setProperty("bledna", !d.isValid());
         style()->unpolish(this);

@@ -9,8 +9,9 @@ class QMenu;
 // A date field typed the Polish way: "05.11.2026" or digits only,
 // "05112026". Entering the field by Tab, Shift+Tab or a click selects the
 // whole date, so what is typed replaces it, and the dots stay in the
-// field. A text that is no date is kept and marked (property "bledna"),
-// never turned into another day; an empty field is day 0. The calendar
+// field. A text that is no date, once the field is left, is kept and
+// marked (property "bledna"), never turned into another day; an empty
+// field is day 0. The calendar
 // opens from the button at its right, F4 or Alt+Down; Up and Down step a
 // day.
 class PoleDaty : public QLineEdit {
@@ -37,7 +38,7 @@ protected:
     void changeEvent(QEvent* zdarzenie) override;
 
 private:
-    void tekstZmieniony(const QString& tekst);
+    void tekstZmieniony(bool skonczone);
     void pokazKalendarz();
 
     QDate data_;

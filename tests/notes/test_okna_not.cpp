@@ -387,7 +387,9 @@ TEST_F(OknaNot, DatyFiltruWpisaneZKlawiatury)
 
     kliknij(okno.dedtDataDo);
     klawiatura("31.04.2024");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_FALSE(okno.bbtnOK->isEnabled());
+    EXPECT_FALSE(okno.lblUwagaDat->isHidden());
     EXPECT_EQ(model.wynik().DataDo, QDate(2024, 2, 29));
 }
 
