@@ -442,6 +442,23 @@ TEST_F(OknaNot, TrzeciaCyfraPoPrzecinkuILimitTresciZUwagaPodPolem)
     EXPECT_EQ(model.wynik().Obciazylismy, 100);
     EXPECT_TRUE(okno.bbtnOK->isEnabled());
 
+    // An amount stored with more decimals by another program shows in
+    // grosze and stays as stored unless it is typed anew.
+    {
+        ModelEdycjiNoty m(dm, firma, 1, false, PozycjaNoty{3, QDate(2024, 3, 5), odbiorca, 50, 12345, {}});
+        TfrmEditNota o(m);
+        o.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+        QApplication::setActiveWindow(&o);
+        EXPECT_EQ(o.rxceObciazylismy->text(), "0,01");
+        EXPECT_EQ(o.rxceUznalismy->text(), "1,23");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(m.wynik().Obciazylismy, 50);
+        EXPECT_EQ(m.wynik().Uznalismy, 12345);
+    }
+    QApplication::setActiveWindow(&okno);
+
     // The note text stops at 200 characters and says so under the field.
     okno.memTresc->setFocus();
     EXPECT_TRUE(okno.lblUwagaTresci->isHidden());
