@@ -2,6 +2,7 @@
 
 #include "announcements/PomocProgramu.h"
 #include "app/Komunikaty.h"
+#include "app/Kontrolki.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -118,11 +119,9 @@ TAboutBox::TAboutBox(QWidget* rodzic) : QDialog(rodzic)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     btnStrona = new QPushButton(QStringLiteral("Strona internetowa programu"), this);
     btnStrona->setObjectName(QStringLiteral("btnStronaProgramu"));
-    btnStrona->setAutoDefault(false);
     connect(btnStrona, &QPushButton::clicked, this, [] { Bezpiecznie(PomocProgramu::StronaProgramu); });
     btnKontakt = new QPushButton(QStringLiteral("Kontakt"), this);
     btnKontakt->setObjectName(QStringLiteral("btnKontakt"));
-    btnKontakt->setAutoDefault(false);
     connect(btnKontakt, &QPushButton::clicked, this, [] { Bezpiecznie(PomocProgramu::Kontakt); });
 
     auto* przyciski = new QHBoxLayout;
@@ -137,6 +136,7 @@ TAboutBox::TAboutBox(QWidget* rodzic) : QDialog(rodzic)
 
     for (QLabel* l : {Firma, ProductName, Version, Label3, lblSerwis})
         l->installEventFilter(this);
+    EnterNaPrzyciskach(this);
     OKButton->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "announcements/WyswietlKomunikat_Vok.h"
 
+#include "app/Kontrolki.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -31,12 +33,10 @@ TfrmWyswietlKomunikat::TfrmWyswietlKomunikat(const QString& plikKomunikatu, QWid
     BitBtn1 = new QPushButton(QStringLiteral("Zamknij to okno"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    BitBtn1->setAutoDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     BitBtn2 = new QPushButton(QStringLiteral("Przeczytane - nie pokazuj więcej tego komunikatu"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setAutoDefault(false);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         model_.Przeczytane();
         accept();
@@ -50,5 +50,6 @@ TfrmWyswietlKomunikat::TfrmWyswietlKomunikat(const QString& plikKomunikatu, QWid
     uklad->addWidget(RxRichEdit1, 1);
     uklad->addLayout(przyciski);
     setFixedSize(760, 520);
+    EnterNaPrzyciskach(this);
     BitBtn1->setFocus();
 }

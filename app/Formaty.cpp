@@ -1,6 +1,9 @@
 #include "app/Formaty.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <limits>
 
 namespace {
 Formaty gFormaty;
@@ -29,6 +32,40 @@ void UstawFormatDaty(QChar separator, const QString& format)
 QString DataNaTekst(const QDate& data)
 {
     return data.toString(gFormaty.formatDaty);
+}
+
+bool CzytajDate(const QString& tekst, QDate& data)
+{
+    const QDate dzienZero(1899, 12, 30);
+    const QString t = tekst.trimmed();
+    if (t.isEmpty()) {
+        data = dzienZero;
+        return true;
+    }
+    static const QRegularExpression zSeparatorami(QStringLiteral("^([0-9]{1,2})[.,]([0-9]{1,2})[.,]([0-9]{4})$"));
+    static const QRegularExpression cyfry(QStringLiteral("^([0-9]{2})([0-9]{2})([0-9]{4})$"));
+    QRegularExpressionMatch m = zSeparatorami.match(t);
+    if (!m.hasMatch())
+        m = cyfry.match(t);
+    if (!m.hasMatch())
+        return false;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid() || d < dzienZero)
+        return false;
+    data = d;
+    return true;
+}
+
+int64_t ZaokraglijDoGroszy(int64_t v)
+{
+    const bool ujemna = v < 0;
+    const uint64_t m = ujemna ? uint64_t(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    uint64_t r = (m + 50) / 100 * 100;
+    // The far ends of the type stay inside it; stored amounts are far from them.
+    const uint64_t granica = ujemna ? uint64_t(1) << 63 : static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    if (r > granica)
+        r = granica / 100 * 100;
+    return ujemna ? static_cast<int64_t>(uint64_t(0) - r) : static_cast<int64_t>(r);
 }
 
 QString KwotaNaTekst(int64_t v)

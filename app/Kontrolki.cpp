@@ -1,12 +1,42 @@
 #include "app/Kontrolki.h"
 
+#include "app/Uwagi.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
+
+namespace {
+
+// Enter and the keypad's Enter click the tool button they reach.
+class EnterKlika : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override
+    {
+        if (zdarzenie->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!k->isAutoRepeat())
+            static_cast<QAbstractButton*>(obiekt)->click();
+        return true;
+    }
+};
+
+}  // namespace
 
 QAction* NowaAkcja(QWidget* okno, const QString& nazwa, const QString& tytul, const QKeySequence& skrot)
 {
@@ -75,9 +105,58 @@ PrzyciskiDialogu NowePrzyciskiDialogu()
     PrzyciskiDialogu p{NowyPrzycisk(QStringLiteral("bbtnOK"), QStringLiteral("OK")),
                        NowyPrzycisk(QStringLiteral("bbtnAnuluj"), QStringLiteral("Anuluj")), new QHBoxLayout};
     p.ok->setDefault(true);
-    p.anuluj->setAutoDefault(false);
     p.rzad->addStretch(1);
     p.rzad->addWidget(p.ok);
     p.rzad->addWidget(p.anuluj);
     return p;
+}
+
+void EnterNaPrzyciskach(QWidget* okno)
+{
+    auto* filtr = new EnterKlika(okno);
+    for (QAbstractButton* b : okno->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            continue;
+        if (auto* p = qobject_cast<QPushButton*>(b))
+            p->setAutoDefault(true);
+        else if (qobject_cast<QToolButton*>(b) && b->focusPolicy() != Qt::NoFocus)
+            b->installEventFilter(filtr);
+    }
+}
+
+QLabel* NowaUwaga(const QString& nazwa)
+{
+    auto* l = new QLabel;
+    l->setObjectName(nazwa);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(QStringLiteral("color: #b00000;"));
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 0.9);
+    l->setFont(f);
+    l->hide();
+    return l;
+}
+
+void PokazUwage(QLabel* uwaga, const QString& tekst)
+{
+    if (uwaga->text() != tekst)
+        uwaga->setText(tekst);
+    uwaga->setVisible(!tekst.isEmpty());
+}
+
+void UwagiPol(QLabel* uwaga, std::initializer_list<QLineEdit*> pola, const std::function<QString()>& regula)
+{
+    const QList<QLineEdit*> lista(pola);
+    auto pokaz = [uwaga, lista, regula] {
+        QStringList uwagi;
+        if (regula)
+            uwagi << regula();
+        for (const QLineEdit* p : lista)
+            uwagi << UwagaLimitu(p->accessibleName(), p->text().size(), p->maxLength());
+        PokazUwage(uwaga, PolaczUwagi(uwagi));
+    };
+    for (QLineEdit* p : lista)
+        QObject::connect(p, &QLineEdit::textChanged, uwaga, pokaz);
+    pokaz();
 }

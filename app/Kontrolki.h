@@ -3,11 +3,13 @@
 #include <QKeySequence>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QAction;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 class QToolButton;
@@ -36,10 +38,27 @@ void PokazBiezacyWSiatce(QTableView* siatka, int wiersz, int kolumnaPoczatkowa);
 QPushButton* NowyPrzycisk(const QString& nazwa, const QString& tekst);
 
 // The OK and Anuluj buttons of a dialog at the right of a row. OK is the
-// default button; Enter in a field never reaches Anuluj.
+// default button: Enter in a field presses it, never Anuluj.
 struct PrzyciskiDialogu {
     QPushButton* ok;
     QPushButton* anuluj;
     QHBoxLayout* rzad;
 };
 PrzyciskiDialogu NowePrzyciskiDialogu();
+
+// Enter on a focused button presses that button, in the window given:
+// push buttons become auto-default (in a dialog the focused one is then
+// the default, Qt's own rule), tool buttons, which know only Space, learn
+// Enter too. Enter in a field still presses the window's default button;
+// check boxes and radio buttons count as fields. Called once the window's
+// buttons are made.
+void EnterNaPrzyciskach(QWidget* okno);
+
+// A short hint under a field (or a row of fields): small, dark red,
+// word-wrapped, hidden while it has nothing to say.
+QLabel* NowaUwaga(const QString& nazwa);
+void PokazUwage(QLabel* uwaga, const QString& tekst);
+// Keeps the hint under a row of text fields: what the dialog's rule says,
+// then each field whose text has reached its length limit, named by its
+// label. Follows every change of the fields.
+void UwagiPol(QLabel* uwaga, std::initializer_list<QLineEdit*> pola, const std::function<QString()>& regula = {});

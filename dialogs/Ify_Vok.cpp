@@ -1,5 +1,6 @@
 #include "dialogs/Ify_Vok.h"
 
+#include "app/Kontrolki.h"
 #include "dialogs/OdpowiedziWyboru.h"
 
 #include <QFrame>
@@ -43,7 +44,6 @@ TfrmIfy::TfrmIfy(QWidget* rodzic) : QDialog(rodzic)
         Button[k]->setObjectName(QStringLiteral("Button%1").arg(k + 1));
         Button[k]->setFixedWidth(380);
         Button[k]->setMinimumHeight(30);
-        Button[k]->setAutoDefault(false);
         QFont gruba = Button[k]->font();
         gruba.setBold(true);
         Button[k]->setFont(gruba);
@@ -57,6 +57,7 @@ TfrmIfy::TfrmIfy(QWidget* rodzic) : QDialog(rodzic)
     }
     // The narrow empty strip under the buttons.
     uklad->addSpacing(10);
+    EnterNaPrzyciskach(this);
 }
 
 void TfrmIfy::ustaw(const QString& opis, const QString& tytul, const QString& odpowiedzi, int rozmiarCzcionki)

@@ -65,7 +65,6 @@ TfrmListaWyboru::TfrmListaWyboru(const QString& tytul, const QString& plik, int 
         auto* b = new QPushButton(tekst);
         b->setObjectName(nazwa);
         b->setAccessibleName(tekst);
-        b->setAutoDefault(false);
         if (a)
             connect(b, &QPushButton::clicked, a, &QAction::trigger);
         przyciski->addWidget(b);
@@ -78,13 +77,15 @@ TfrmListaWyboru::TfrmListaWyboru(const QString& tytul, const QString& plik, int 
     connect(bbtnSzukaj, &QPushButton::clicked, this, [this] { wykonaj(&ModelListyWyboru::Szukaj); });
     przycisk(QStringLiteral("bbtnEdycjaListy"), QStringLiteral("Edycja listy"), actPelnaEdycja);
     przyciski->addStretch(1);
-    przycisk(QStringLiteral("bbtnWybierz"), QStringLiteral("Wybierz"), actWybierz);
+    // Enter on the list chooses, like a double-click.
+    przycisk(QStringLiteral("bbtnWybierz"), QStringLiteral("Wybierz"), actWybierz)->setDefault(true);
     przycisk(QStringLiteral("bbtnZamknij"), QStringLiteral("Zamknij"), actZamknij);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(ListBox1, 1);
     uklad->addLayout(przyciski);
 
+    EnterNaPrzyciskach(this);
     setFixedSize(szerokosc, wysokosc);
     pokazListe();
     ListBox1->setFocus();

@@ -7,11 +7,10 @@
 #include "notes/ModelEdycjiNoty.h"
 #include "notes/PoleDaty.h"
 #include "notes/PoleNumeru.h"
+#include "notes/PoleKwoty.h"
 #include "notes/PoleTylkoZListy.h"
 #include "notes/PozycjaNoty.h"
-#include "notes/TekstKwoty.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,20 +20,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit* poleKwoty(const QString& nazwa)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(nazwa);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Room for the whole range with its separators and sign.
-    e->setMaxLength(32);
-    e->setMinimumWidth(170);
-    return e;
-}
-
-}  // namespace
+#include <climits>
 
 TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(rodzic), model_(model)
 {
@@ -58,28 +44,29 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     bbtnListaKontrahent->setObjectName(QStringLiteral("bbtnListaKontrahent"));
     bbtnListaKontrahent->setAccessibleName(QStringLiteral("Lista"));
     bbtnListaKontrahent->setAccessibleDescription(QStringLiteral("Wybór odbiorcy z listy"));
-    bbtnListaKontrahent->setAutoDefault(false);
 
     dedtData = new PoleDaty(pnlPola_);
     dedtData->setObjectName(QStringLiteral("dedtData"));
     dedtData->setDate(model_.data());
 
-    rxceObciazylismy = poleKwoty(QStringLiteral("rxceObciazylismy"));
-    rxceObciazylismy->setText(model_.tekstObciazylismy());
-    rxceUznalismy = poleKwoty(QStringLiteral("rxceUznalismy"));
-    rxceUznalismy->setText(model_.tekstUznalismy());
+    rxceObciazylismy = NowePoleKwoty(QStringLiteral("rxceObciazylismy"), model_.tekstObciazylismy());
+    rxceUznalismy = NowePoleKwoty(QStringLiteral("rxceUznalismy"), model_.tekstUznalismy());
 
     bbtnListaOpisow = new QPushButton(QStringLiteral("Lista"), pnlPola_);
     bbtnListaOpisow->setObjectName(QStringLiteral("bbtnListaOpisow"));
     bbtnListaOpisow->setAccessibleName(QStringLiteral("Lista"));
     bbtnListaOpisow->setAccessibleDescription(QStringLiteral("Wybór treści noty z listy opisów"));
-    bbtnListaOpisow->setAutoDefault(false);
 
     memTresc = new QPlainTextEdit(pnlPola_);
     memTresc->setObjectName(QStringLiteral("memTresc"));
     memTresc->setTabChangesFocus(true);
     memTresc->setPlainText(model_.tresc());
     memTresc->setMinimumHeight(90);
+
+    lblUwagaDaty = NowaUwaga(QStringLiteral("lblUwagaDaty"));
+    lblUwagaObciazylismy = NowaUwaga(QStringLiteral("lblUwagaObciazylismy"));
+    lblUwagaUznalismy = NowaUwaga(QStringLiteral("lblUwagaUznalismy"));
+    lblUwagaTresci = NowaUwaga(QStringLiteral("lblUwagaTresci"));
 
     int w = 0;
     siatka->addWidget(EtykietaPola(QStringLiteral("Numer noty"), rxseNumer), w, 0);
@@ -89,24 +76,23 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     siatka->addWidget(bbtnListaKontrahent, w++, 2);
     siatka->addWidget(EtykietaPola(QStringLiteral("Data"), dedtData), w, 0);
     siatka->addWidget(dedtData, w++, 1, Qt::AlignLeft);
+    // Each hint right under its field; a hidden one takes no room.
+    siatka->addWidget(lblUwagaDaty, w++, 1, 1, 2);
     siatka->addWidget(EtykietaPola(QStringLiteral("Obciążyliśmy"), rxceObciazylismy), w, 0);
     siatka->addWidget(rxceObciazylismy, w++, 1, Qt::AlignLeft);
+    siatka->addWidget(lblUwagaObciazylismy, w++, 1, 1, 2);
     siatka->addWidget(EtykietaPola(QStringLiteral("Uznaliśmy"), rxceUznalismy), w, 0);
     siatka->addWidget(rxceUznalismy, w++, 1, Qt::AlignLeft);
+    siatka->addWidget(lblUwagaUznalismy, w++, 1, 1, 2);
     siatka->addWidget(EtykietaPola(QStringLiteral("Treść noty"), memTresc), w, 0, Qt::AlignTop);
     siatka->addWidget(memTresc, w, 1);
     siatka->addWidget(bbtnListaOpisow, w++, 2, Qt::AlignTop);
+    siatka->addWidget(lblUwagaTresci, w++, 1, 1, 2);
     siatka->setColumnStretch(1, 1);
     // The labels were added after their fields: they must not take part
     // in the tab order, which follows the field order above.
     KolejnoscTab({rxseNumer, edtKontrahent, bbtnListaKontrahent, dedtData, rxceObciazylismy, rxceUznalismy,
                  bbtnListaOpisow, memTresc});
-
-    lblBladKwoty_ = new QLabel;
-    lblBladKwoty_->setObjectName(QStringLiteral("lblBladKwoty"));
-    lblBladKwoty_->setWordWrap(true);
-    lblBladKwoty_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    lblBladKwoty_->hide();
 
     const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
     bbtnOK = przyciski.ok;
@@ -114,7 +100,6 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(pnlPola_);
-    uklad->addWidget(lblBladKwoty_);
     uklad->addLayout(przyciski.rzad);
 
     if (model_.numerIDataTylkoDoOdczytu()) {
@@ -126,18 +111,12 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
         WlaczPanel(pnlPola_, false);
 
     connect(rxseNumer, &QSpinBox::valueChanged, this, [this](int v) { model_.ustawNumer(v); });
-    connect(dedtData, &QDateEdit::dateChanged, this, [this](const QDate& d) { Bezpiecznie([&] { model_.ustawDate(d); }); });
+    connect(dedtData, &PoleDaty::dateChanged, this, [this](const QDate& d) { Bezpiecznie([&] { model_.ustawDate(d); }); });
     connect(&model_, &ModelEdycjiNoty::numerZmieniony, this, [this](int n) { rxseNumer->setValue(n); });
     connect(rxceObciazylismy, &QLineEdit::textEdited, this, [this](const QString& t) { model_.ustawObciazylismy(t); });
     connect(rxceUznalismy, &QLineEdit::textEdited, this, [this](const QString& t) { model_.ustawUznalismy(t); });
-    // A readable amount is shown again in the list's form when left.
-    for (QLineEdit* pole : {rxceObciazylismy, rxceUznalismy}) {
-        connect(pole, &QLineEdit::editingFinished, this, [pole] {
-            int64_t v = 0;
-            if (CzytajKwote(pole->text(), v))
-                pole->setText(KwotaPola(v));
-        });
-    }
+    connect(rxceObciazylismy, &QLineEdit::inputRejected, &model_, &ModelEdycjiNoty::odrzuconoObciazylismy);
+    connect(rxceUznalismy, &QLineEdit::inputRejected, &model_, &ModelEdycjiNoty::odrzuconoUznalismy);
     connect(bbtnListaKontrahent, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOdbiorcow(); }); });
     connect(edtKontrahent, &PoleTylkoZListy::klawisz, this, [this] { model_.klawiszWPoluOdbiorcy(); });
     connect(&model_, &ModelEdycjiNoty::odbiorcaZmieniony, edtKontrahent, &QLineEdit::setText);
@@ -160,15 +139,17 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     connect(&model_, &ModelEdycjiNoty::stanZmieniony, this, &TfrmEditNota::pokazStan);
     connect(bbtnOK, &QPushButton::clicked, this, &TfrmEditNota::accept);
     connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    EnterNaPrzyciskach(this);
     pokazStan();
 }
 
 void TfrmEditNota::pokazStan()
 {
     bbtnOK->setEnabled(model_.okWlaczony() || model_.podglad());
-    const QString blad = model_.bladKwoty();
-    lblBladKwoty_->setText(blad);
-    lblBladKwoty_->setVisible(!blad.isEmpty());
+    PokazUwage(lblUwagaDaty, model_.uwagaDaty());
+    PokazUwage(lblUwagaObciazylismy, model_.uwagaObciazylismy());
+    PokazUwage(lblUwagaUznalismy, model_.uwagaUznalismy());
+    PokazUwage(lblUwagaTresci, model_.uwagaTresci());
 }
 
 void TfrmEditNota::showEvent(QShowEvent* zdarzenie)

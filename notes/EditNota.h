@@ -5,13 +5,13 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 class ModelEdycjiNoty;
+class PoleDaty;
 class PoleTylkoZListy;
 class TDataModule1;
 struct Firma;
@@ -32,13 +32,15 @@ public:
     PoleNumeru* rxseNumer;
     PoleTylkoZListy* edtKontrahent;
     QPushButton* bbtnListaKontrahent;
-    QDateEdit* dedtData;
+    PoleDaty* dedtData;
     QLineEdit* rxceObciazylismy;
     QLineEdit* rxceUznalismy;
     QPushButton* bbtnListaOpisow;
     QPlainTextEdit* memTresc;
     QPushButton* bbtnOK;
     QPushButton* bbtnAnuluj;
+    // The hints under the date, the amounts and the text.
+    QLabel *lblUwagaDaty, *lblUwagaObciazylismy, *lblUwagaUznalismy, *lblUwagaTresci;
 
     void accept() override;
 
@@ -50,5 +52,4 @@ private:
 
     ModelEdycjiNoty& model_;
     QWidget* pnlPola_;
-    QLabel* lblBladKwoty_;
 };

@@ -4,10 +4,9 @@
 #include "app/Kontrolki.h"
 #include "notes/ModelFiltru.h"
 #include "notes/PoleDaty.h"
+#include "notes/PoleKwoty.h"
 #include "notes/PoleTylkoZListy.h"
-#include "notes/TekstKwoty.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +16,7 @@
 
 namespace {
 
-QDateEdit* poleDaty(const QString& nazwa, const QDate& data)
+PoleDaty* poleDaty(const QString& nazwa, const QDate& data)
 {
     auto* d = new PoleDaty;
     d->setObjectName(nazwa);
@@ -40,26 +39,15 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     bbtnListaKontrahent->setObjectName(QStringLiteral("bbtnListaKontrahent"));
     bbtnListaKontrahent->setAccessibleName(QStringLiteral("Lista"));
     bbtnListaKontrahent->setAccessibleDescription(QStringLiteral("Wybór odbiorcy z listy"));
-    bbtnListaKontrahent->setAutoDefault(false);
     dedtDataOd = poleDaty(QStringLiteral("dedtDataOd"), model_.dataOd());
     dedtDataDo = poleDaty(QStringLiteral("dedtDataDo"), model_.dataDo());
 
     QLineEdit* kwoty[ModelFiltru::LiczbaPol];
     const char* const nazwy[] = {"rxceObciazylismyOD", "rxceObciazylismyDO", "rxceUznalismyOD", "rxceUznalismyDO"};
     for (int p = 0; p < ModelFiltru::LiczbaPol; ++p) {
-        kwoty[p] = new QLineEdit;
-        kwoty[p]->setObjectName(QString::fromLatin1(nazwy[p]));
-        kwoty[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        kwoty[p]->setMaxLength(32);
-        kwoty[p]->setMinimumWidth(170);
-        kwoty[p]->setText(model_.tekstKwoty(p));
-        QLineEdit* pole = kwoty[p];
-        connect(pole, &QLineEdit::textEdited, this, [this, p](const QString& t) { model_.ustawKwote(p, t); });
-        connect(pole, &QLineEdit::editingFinished, this, [pole] {
-            int64_t v = 0;
-            if (CzytajKwote(pole->text(), v))
-                pole->setText(KwotaPola(v));
-        });
+        kwoty[p] = NowePoleKwoty(QString::fromLatin1(nazwy[p]), model_.tekstKwoty(p));
+        connect(kwoty[p], &QLineEdit::textEdited, this, [this, p](const QString& t) { model_.ustawKwote(p, t); });
+        connect(kwoty[p], &QLineEdit::inputRejected, this, [this, p] { model_.odrzuconoKwote(p); });
     }
     rxceObciazylismyOD = kwoty[ModelFiltru::ObciazylismyOd];
     rxceObciazylismyDO = kwoty[ModelFiltru::ObciazylismyDo];
@@ -71,6 +59,11 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     edtTresc->setMaxLength(ModelFiltru::kMaxTresci);
     edtTresc->setText(model_.tresc());
 
+    lblUwagaDat = NowaUwaga(QStringLiteral("lblUwagaDat"));
+    lblUwagaObciazylismy = NowaUwaga(QStringLiteral("lblUwagaObciazylismy"));
+    lblUwagaUznalismy = NowaUwaga(QStringLiteral("lblUwagaUznalismy"));
+    lblUwagaTresci = NowaUwaga(QStringLiteral("lblUwagaTresci"));
+
     auto* siatka = new QGridLayout;
     int w = 0;
     siatka->addWidget(EtykietaPola(QStringLiteral("Odbiorca"), edtKontrahent), w, 0);
@@ -80,33 +73,30 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     siatka->addWidget(dedtDataOd, w, 1, Qt::AlignLeft);
     siatka->addWidget(EtykietaPola(QStringLiteral("Data DO"), dedtDataDo), w, 2);
     siatka->addWidget(dedtDataDo, w++, 3, Qt::AlignLeft);
+    // Each row's hint right under it; a hidden one takes no room.
+    siatka->addWidget(lblUwagaDat, w++, 1, 1, 4);
     siatka->addWidget(EtykietaPola(QStringLiteral("Obciążyliśmy OD"), rxceObciazylismyOD), w, 0);
     siatka->addWidget(rxceObciazylismyOD, w, 1);
     siatka->addWidget(EtykietaPola(QStringLiteral("Obciążyliśmy DO"), rxceObciazylismyDO), w, 2);
     siatka->addWidget(rxceObciazylismyDO, w++, 3);
+    siatka->addWidget(lblUwagaObciazylismy, w++, 1, 1, 4);
     siatka->addWidget(EtykietaPola(QStringLiteral("Uznaliśmy OD"), rxceUznalismyOD), w, 0);
     siatka->addWidget(rxceUznalismyOD, w, 1);
     siatka->addWidget(EtykietaPola(QStringLiteral("Uznaliśmy DO"), rxceUznalismyDO), w, 2);
     siatka->addWidget(rxceUznalismyDO, w++, 3);
+    siatka->addWidget(lblUwagaUznalismy, w++, 1, 1, 4);
     siatka->addWidget(EtykietaPola(QStringLiteral("Treść (lub jej fragment)"), edtTresc), w, 0);
     siatka->addWidget(edtTresc, w++, 1, 1, 4);
-
-    lblBladKwoty_ = new QLabel;
-    lblBladKwoty_->setObjectName(QStringLiteral("lblBladKwoty"));
-    lblBladKwoty_->setWordWrap(true);
-    lblBladKwoty_->setStyleSheet(QStringLiteral("color: #b00000;"));
-    lblBladKwoty_->hide();
+    siatka->addWidget(lblUwagaTresci, w++, 1, 1, 4);
 
     const PrzyciskiDialogu przyciski = NowePrzyciskiDialogu();
     bbtnOK = przyciski.ok;
     bbtnAnuluj = przyciski.anuluj;
     bbtnUsunFiltr = NowyPrzycisk(QStringLiteral("bbtnUsunFiltr"), QStringLiteral("Usuń filtr"));
-    bbtnUsunFiltr->setAutoDefault(false);
     przyciski.rzad->insertWidget(0, bbtnUsunFiltr);
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(siatka);
-    uklad->addWidget(lblBladKwoty_);
     uklad->addLayout(przyciski.rzad);
     // The order of the table, now that every field is in the window.
     KolejnoscTab({edtKontrahent, bbtnListaKontrahent, dedtDataOd, dedtDataDo, rxceObciazylismyOD, rxceObciazylismyDO,
@@ -115,8 +105,8 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     connect(bbtnListaKontrahent, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { model_.listaOdbiorcow(); }); });
     connect(edtKontrahent, &PoleTylkoZListy::klawisz, this, [this] { model_.klawiszWPoluOdbiorcy(); });
     connect(&model_, &ModelFiltru::odbiorcaZmieniony, edtKontrahent, &QLineEdit::setText);
-    connect(dedtDataOd, &QDateEdit::dateChanged, this, [this](const QDate& d) { model_.ustawDataOd(d); });
-    connect(dedtDataDo, &QDateEdit::dateChanged, this, [this](const QDate& d) { model_.ustawDataDo(d); });
+    connect(dedtDataOd, &PoleDaty::dateChanged, &model_, &ModelFiltru::ustawDataOd);
+    connect(dedtDataDo, &PoleDaty::dateChanged, &model_, &ModelFiltru::ustawDataDo);
     // Upper case as it is typed, the cursor where it was.
     connect(edtTresc, &QLineEdit::textEdited, this, [this](const QString& t) {
         const QString wielkie = ModelFiltru::TrescFiltru(t);
@@ -131,15 +121,17 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     connect(bbtnOK, &QPushButton::clicked, this, [this] { done(1); });
     connect(bbtnAnuluj, &QPushButton::clicked, this, [this] { done(0); });
     connect(bbtnUsunFiltr, &QPushButton::clicked, this, [this] { done(2); });
+    EnterNaPrzyciskach(this);
     pokazStan();
 }
 
 void TfrmFiltr::pokazStan()
 {
     bbtnOK->setEnabled(model_.okWlaczony());
-    const QString blad = model_.bladKwoty();
-    lblBladKwoty_->setText(blad);
-    lblBladKwoty_->setVisible(!blad.isEmpty());
+    PokazUwage(lblUwagaDat, model_.uwagaDat());
+    PokazUwage(lblUwagaObciazylismy, model_.uwagaKwot(ModelFiltru::ObciazylismyOd, ModelFiltru::ObciazylismyDo));
+    PokazUwage(lblUwagaUznalismy, model_.uwagaKwot(ModelFiltru::UznalismyOd, ModelFiltru::UznalismyDo));
+    PokazUwage(lblUwagaTresci, model_.uwagaTresci());
 }
 
 int TfrmFiltr::EdytujFiltr(TDataModule1& dm, FiltrNot& filtr, int idFirmy)

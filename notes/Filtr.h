@@ -2,11 +2,11 @@
 
 #include <QDialog>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class ModelFiltru;
+class PoleDaty;
 class PoleTylkoZListy;
 class TDataModule1;
 struct FiltrNot;
@@ -23,8 +23,8 @@ public:
 
     PoleTylkoZListy* edtKontrahent;
     QPushButton* bbtnListaKontrahent;
-    QDateEdit* dedtDataOd;
-    QDateEdit* dedtDataDo;
+    PoleDaty* dedtDataOd;
+    PoleDaty* dedtDataDo;
     QLineEdit* rxceObciazylismyOD;
     QLineEdit* rxceObciazylismyDO;
     QLineEdit* rxceUznalismyOD;
@@ -33,10 +33,11 @@ public:
     QPushButton* bbtnOK;
     QPushButton* bbtnAnuluj;
     QPushButton* bbtnUsunFiltr;
+    // The hints under the dates, the two rows of amounts and the text.
+    QLabel *lblUwagaDat, *lblUwagaObciazylismy, *lblUwagaUznalismy, *lblUwagaTresci;
 
 private:
     void pokazStan();
 
     ModelFiltru& model_;
-    QLabel* lblBladKwoty_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
+#include "app/Uwagi.h"
 #include "app/Uzytkownik.h"
 #include "data/FbBlad.h"
 #include "data/Kwerendy.h"
@@ -31,13 +32,21 @@ QString ModelEdycjiNoty::tytul() const
     return podglad_ ? QStringLiteral(" Podgląd pozycji noty księgowej") : QStringLiteral(" Edycja pozycji noty księgowej");
 }
 
-QString ModelEdycjiNoty::bladKwoty() const
+QString ModelEdycjiNoty::uwagaDaty() const
 {
-    if (!bladObc_.isEmpty())
-        return QStringLiteral("Obciążyliśmy: ") + bladObc_;
-    if (!bladUzn_.isEmpty())
-        return QStringLiteral("Uznaliśmy: ") + bladUzn_;
-    return {};
+    return dataBledna_ ? QStringLiteral("Nie ma takiej daty: proszę wpisać dd.mm.rrrr, np. 05.11.2026.") : QString();
+}
+
+QString ModelEdycjiNoty::uwagaKwoty(const QString& blad, bool odrzucono)
+{
+    if (!blad.isEmpty())
+        return blad;
+    return odrzucono ? UwagaMiejscPoPrzecinku() : QString();
+}
+
+QString ModelEdycjiNoty::uwagaTresci() const
+{
+    return UwagaLimitu(QStringLiteral("Treść noty"), DlugoscZapisu(pozycja_.Tresc), kMaxTresci);
 }
 
 int ModelEdycjiNoty::DlugoscZapisu(const QString& tekst)
@@ -65,6 +74,12 @@ void ModelEdycjiNoty::ustawNumer(int numer)
 
 void ModelEdycjiNoty::ustawDate(const QDate& data)
 {
+    const bool bylaBledna = dataBledna_;
+    dataBledna_ = !data.isValid();
+    if (dataBledna_ != bylaBledna)
+        regulaOk();
+    if (dataBledna_)
+        return;
     pozycja_.Data = data;
     // An impossible date proposes nothing; OK refuses it.
     if (SzukajNumeru && data.isValid())
@@ -90,6 +105,7 @@ void ModelEdycjiNoty::proponujNumer()
 void ModelEdycjiNoty::ustawObciazylismy(const QString& tekst)
 {
     tekstObc_ = tekst;
+    odrzuconoObc_ = false;
     int64_t v = 0;
     if (CzytajKwote(tekst, v, &bladObc_))
         pozycja_.Obciazylismy = v;
@@ -99,10 +115,23 @@ void ModelEdycjiNoty::ustawObciazylismy(const QString& tekst)
 void ModelEdycjiNoty::ustawUznalismy(const QString& tekst)
 {
     tekstUzn_ = tekst;
+    odrzuconoUzn_ = false;
     int64_t v = 0;
     if (CzytajKwote(tekst, v, &bladUzn_))
         pozycja_.Uznalismy = v;
     regulaOk();
+}
+
+void ModelEdycjiNoty::odrzuconoObciazylismy()
+{
+    odrzuconoObc_ = true;
+    emit stanZmieniony();
+}
+
+void ModelEdycjiNoty::odrzuconoUznalismy()
+{
+    odrzuconoUzn_ = true;
+    emit stanZmieniony();
 }
 
 void ModelEdycjiNoty::ustawTresc(const QString& tekst)
@@ -110,6 +139,7 @@ void ModelEdycjiNoty::ustawTresc(const QString& tekst)
     const int limit = qMax<int>(kMaxTresci, DlugoscZapisu(pozycja_.Tresc));
     if (DlugoscZapisu(tekst) <= limit) {
         pozycja_.Tresc = tekst;
+        emit stanZmieniony();
         return;
     }
     // What changed: the text between the common beginning and end.
@@ -132,6 +162,7 @@ void ModelEdycjiNoty::ustawTresc(const QString& tekst)
     pozycja_.Tresc = z(mieszczace);
     if (wstawione > mieszczace)
         emit nadmiarTresci(static_cast<int>(poczatek + mieszczace), static_cast<int>(wstawione - mieszczace));
+    emit stanZmieniony();
 }
 
 void ModelEdycjiNoty::listaOdbiorcow()
@@ -151,6 +182,7 @@ void ModelEdycjiNoty::listaOpisow()
         return;
     pozycja_.Tresc = wybrany.left(kMaxTresci);
     emit trescZmieniona(pozycja_.Tresc);
+    emit stanZmieniony();
 }
 
 void ModelEdycjiNoty::klawiszWPoluOdbiorcy()
@@ -160,9 +192,10 @@ void ModelEdycjiNoty::klawiszWPoluOdbiorcy()
 
 void ModelEdycjiNoty::regulaOk()
 {
-    // An amount that cannot be read is never stored, so OK waits for it.
+    // An amount that cannot be read or a date that does not exist is never
+    // stored, so OK waits for them.
     okWlaczony_ = IDKontrahent != 0 && (pozycja_.Obciazylismy != 0 || pozycja_.Uznalismy != 0)
-                  && bladObc_.isEmpty() && bladUzn_.isEmpty() && pozycja_.Numer >= 1;
+                  && bladObc_.isEmpty() && bladUzn_.isEmpty() && pozycja_.Numer >= 1 && !dataBledna_;
     emit stanZmieniony();
 }
 
@@ -189,12 +222,13 @@ bool ModelEdycjiNoty::zatwierdz()
 {
     if (podglad_)
         return true;
-    if (!okWlaczony_)
-        return false;
-    if (!pozycja_.Data.isValid()) {
+    // Enter on a day that does not exist says so, beside the field's hint.
+    if (dataBledna_ || !pozycja_.Data.isValid()) {
         PokazBlad(BladDaty());
         return false;
     }
+    if (!okWlaczony_)
+        return false;
     if (!potwierdzDate())
         return false;
     return !zapis_ || ZapiszZDialogu([this] { return zapis_(wynik()); });

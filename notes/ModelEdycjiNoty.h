@@ -47,14 +47,26 @@ public:
     QString tekstObciazylismy() const { return tekstObc_; }
     QString tekstUznalismy() const { return tekstUzn_; }
     QString tresc() const { return pozycja_.Tresc; }
-    // Why an amount cannot be taken; empty when both can.
-    QString bladKwoty() const;
     bool okWlaczony() const { return okWlaczony_; }
 
+    // The hints under the fields, empty when there is nothing to say: a
+    // date that does not exist, an amount that cannot be taken (or whose
+    // third decimal was refused), the text at its length limit.
+    QString uwagaDaty() const;
+    QString uwagaObciazylismy() const { return uwagaKwoty(bladObc_, odrzuconoObc_); }
+    QString uwagaUznalismy() const { return uwagaKwoty(bladUzn_, odrzuconoUzn_); }
+    QString uwagaTresci() const;
+
     void ustawNumer(int numer);
+    // An invalid date stands for a text that is no date: it is not taken,
+    // and OK waits for a real one.
     void ustawDate(const QDate& data);
     void ustawObciazylismy(const QString& tekst);
     void ustawUznalismy(const QString& tekst);
+    // The field refused a key (a third decimal): said under the field until
+    // its next change.
+    void odrzuconoObciazylismy();
+    void odrzuconoUznalismy();
     // The text field changed. Its stored form may hold kMaxTresci
     // characters, a text stored longer before may only get shorter: of what
     // was typed or pasted only as much stays as fits, and nadmiarTresci
@@ -82,12 +94,13 @@ signals:
     void odbiorcaZmieniony(const QString& nazwa);
     void trescZmieniona(const QString& tresc);
     void nadmiarTresci(int od, int ile);
-    void stanZmieniony();  // OK and the amount message
+    void stanZmieniony();  // OK and the hints
 
 private:
     void regulaOk();
     void proponujNumer();
     bool potwierdzDate() const;
+    static QString uwagaKwoty(const QString& blad, bool odrzucono);
 
     TDataModule1& dm_;
     Firma firma_;
@@ -99,5 +112,7 @@ private:
     QString nazwaOdbiorcy_;
     QString tekstObc_, tekstUzn_;
     QString bladObc_, bladUzn_;
+    bool odrzuconoObc_ = false, odrzuconoUzn_ = false;
+    bool dataBledna_ = false;
     bool okWlaczony_ = false;
 };

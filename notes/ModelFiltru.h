@@ -25,18 +25,28 @@ public:
     QDate dataDo() const { return filtr_.DataDo; }
     QString tekstKwoty(int pole) const { return teksty_[pole]; }
     QString tresc() const { return filtr_.Tresc; }
-    QString bladKwoty() const;
-    bool okWlaczony() const { return bladKwoty().isEmpty(); }
+    // OK waits for readable amounts and real dates.
+    bool okWlaczony() const;
+
+    // The hints under the rows of fields, empty when there is nothing to
+    // say: a date that does not exist, an amount that cannot be taken (or
+    // whose third decimal was refused), the text at its length limit.
+    QString uwagaDat() const;
+    QString uwagaKwot(int pierwsze, int drugie) const;
+    QString uwagaTresci() const;
 
     // Amount fields in the dialog's order.
     enum Pole { ObciazylismyOd, ObciazylismyDo, UznalismyOd, UznalismyDo, LiczbaPol };
 
     void listaOdbiorcow();
     void klawiszWPoluOdbiorcy();
-    void ustawDataOd(const QDate& d) { filtr_.DataOd = d; }
-    void ustawDataDo(const QDate& d) { filtr_.DataDo = d; }
+    // An invalid date stands for a text that is no date: not taken.
+    void ustawDataOd(const QDate& d);
+    void ustawDataDo(const QDate& d);
     void ustawKwote(int pole, const QString& tekst);
-    void ustawTresc(const QString& tekst) { filtr_.Tresc = TrescFiltru(tekst); }
+    // The field refused a key (a third decimal).
+    void odrzuconoKwote(int pole);
+    void ustawTresc(const QString& tekst);
 
     // The values the filter takes on OK.
     const FiltrNot& wynik() const { return filtr_; }
@@ -56,4 +66,6 @@ private:
     QString nazwaOdbiorcy_;
     QString teksty_[LiczbaPol];
     QString bledy_[LiczbaPol];
+    bool odrzucone_[LiczbaPol] = {};
+    bool bladOd_ = false, bladDo_ = false;
 };

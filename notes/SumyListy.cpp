@@ -7,10 +7,12 @@ SumyListy SumyListy::policz(const ListaNot& lista)
 {
     SumyListy s;
     s.liczba = lista.liczba();
+    // Each row as the list shows it, in grosze: the sums are what the
+    // shown rows add up to, also for amounts stored with more decimals.
     for (int i = 0; i < s.liczba; ++i) {
         const ListaNot::Wiersz& w = lista.wiersz(i);
-        if (__builtin_add_overflow(s.obciazylismy, w.OBCIAZYLISMY, &s.obciazylismy)
-            || __builtin_add_overflow(s.uznalismy, w.UZNALISMY, &s.uznalismy))
+        if (__builtin_add_overflow(s.obciazylismy, ZaokraglijDoGroszy(w.OBCIAZYLISMY), &s.obciazylismy)
+            || __builtin_add_overflow(s.uznalismy, ZaokraglijDoGroszy(w.UZNALISMY), &s.uznalismy))
             s.przekroczone = true;
     }
     return s;

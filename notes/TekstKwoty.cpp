@@ -6,7 +6,28 @@ namespace {
 
 QString bladZakresu()
 {
-    return QStringLiteral("Kwota jest za duża: mieści się najwyżej 99 999 999 999 999,9999 (co do wartości).");
+    return QStringLiteral("Kwota jest za duża: mieści się najwyżej 99 999 999 999 999,99 (co do wartości).");
+}
+
+// The text without thousands separators, as the amount is read.
+QString bezOdstepow(const QString& tekst)
+{
+    QString t;
+    t.reserve(tekst.size());
+    for (QChar z : tekst) {
+        // Thousands separators as Polish keyboards and locales write them.
+        if (z == u' ' || z == QChar(0x00A0) || z == QChar(0x202F) || z == u'\t')
+            continue;
+        t += z;
+    }
+    return t;
+}
+
+// With both a comma and a point, the one that comes last separates the
+// decimals and the other one the thousands ("1.234,56", "1,234.56").
+QChar separatorDziesietny(const QString& t)
+{
+    return t.lastIndexOf(u'.') > t.lastIndexOf(u',') ? u'.' : u',';
 }
 
 bool odmowa(QString* blad, const QString& tekst)
@@ -20,14 +41,7 @@ bool odmowa(QString* blad, const QString& tekst)
 
 bool CzytajKwote(const QString& tekst, int64_t& wynik, QString* blad)
 {
-    QString t;
-    t.reserve(tekst.size());
-    for (QChar z : tekst) {
-        // Thousands separators as Polish keyboards and locales write them.
-        if (z == u' ' || z == QChar(0x00A0) || z == QChar(0x202F) || z == u'\t')
-            continue;
-        t += z;
-    }
+    QString t = bezOdstepow(tekst);
     if (blad)
         blad->clear();
     if (t.isEmpty()) {
@@ -42,15 +56,9 @@ bool CzytajKwote(const QString& tekst, int64_t& wynik, QString* blad)
     } else if (t[0] == u'+') {
         ++i;
     }
-    // With both a comma and a point, the one that comes last separates the
-    // decimals and the other one the thousands ("1.234,56", "1,234.56").
-    const qsizetype ostPrzecinek = t.lastIndexOf(u',');
-    const qsizetype ostKropka = t.lastIndexOf(u'.');
-    QChar dziesietny = u',';
-    if (ostKropka > ostPrzecinek)
-        dziesietny = u'.';
+    const QChar dziesietny = separatorDziesietny(t);
     const QChar grupy = dziesietny == u',' ? u'.' : u',';
-    if (ostPrzecinek >= 0 && ostKropka >= 0)
+    if (t.contains(u',') && t.contains(u'.'))
         t.remove(grupy);
     if (t.count(dziesietny) > 1)
         return odmowa(blad, QStringLiteral("Nieprawidłowa kwota: za dużo separatorów dziesiętnych."));
@@ -61,8 +69,6 @@ bool CzytajKwote(const QString& tekst, int64_t& wynik, QString* blad)
     uint64_t m = 0;
     int cyfr = 0, dziesietnych = 0;
     bool poPrzecinku = false;
-    bool zaokraglijWGore = false;
-    bool dalszeCyfry = false;
     for (; i < t.size(); ++i) {
         const QChar z = t[i];
         if (z == dziesietny) {
@@ -73,16 +79,8 @@ bool CzytajKwote(const QString& tekst, int64_t& wynik, QString* blad)
             return odmowa(blad, nieprawidlowa);
         const unsigned c = z.unicode() - u'0';
         ++cyfr;
-        if (poPrzecinku) {
-            if (dziesietnych == 4) {
-                // The fifth decimal decides the rounding; later ones do not matter.
-                if (!dalszeCyfry)
-                    zaokraglijWGore = c >= 5;
-                dalszeCyfry = true;
-                continue;
-            }
-            ++dziesietnych;
-        }
+        if (poPrzecinku && ++dziesietnych > 2)
+            return odmowa(blad, UwagaMiejscPoPrzecinku());
         if (m > static_cast<uint64_t>(kMaxKwota))
             return odmowa(blad, bladZakresu());
         m = m * 10 + c;
@@ -94,26 +92,33 @@ bool CzytajKwote(const QString& tekst, int64_t& wynik, QString* blad)
             return odmowa(blad, bladZakresu());
         m *= 10;
     }
-    if (zaokraglijWGore)
-        ++m;
     if (m > static_cast<uint64_t>(kMaxKwota))
         return odmowa(blad, bladZakresu());
     wynik = ujemna ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
     return true;
 }
 
+bool ZaDuzoMiejscPoPrzecinku(const QString& tekst)
+{
+    const QString t = bezOdstepow(tekst);
+    const qsizetype przecinek = t.lastIndexOf(separatorDziesietny(t));
+    if (przecinek < 0)
+        return false;
+    int cyfr = 0;
+    for (qsizetype i = przecinek + 1; i < t.size(); ++i)
+        if (t[i] >= u'0' && t[i] <= u'9')
+            ++cyfr;
+    return cyfr > 2;
+}
+
+QString UwagaMiejscPoPrzecinku()
+{
+    return QStringLiteral("Najwyżej dwa miejsca po przecinku (grosze).");
+}
+
 QString KwotaPola(int64_t kwota)
 {
-    // Two decimals shown: whole hundredths read back exactly.
-    if (kwota % 100 == 0)
-        return KwotaNaTekst(kwota);
-    const bool ujemna = kwota < 0;
-    const uint64_t m = ujemna ? uint64_t(0) - static_cast<uint64_t>(kwota) : static_cast<uint64_t>(kwota);
-    // The whole part with its separators, then all four decimals.
-    QString calosc = KwotaNaTekst(static_cast<int64_t>(m / 10000 * 10000));
-    calosc.chop(2 + formaty().separatorDziesietny.size());
-    return (ujemna ? QStringLiteral("-") : QString()) + calosc + formaty().separatorDziesietny
-           + QStringLiteral("%1").arg(static_cast<unsigned>(m % 10000), 4, 10, QLatin1Char('0'));
+    return KwotaNaTekst(kwota);
 }
 
 QString KwotaSql(int64_t kwota)

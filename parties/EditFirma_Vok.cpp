@@ -37,8 +37,10 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     ukladGrupy->addWidget(rbRoczna, 1, 0);
     ukladGrupy->addWidget(EtykietaPola(QStringLiteral("&Szablon numeracji"), edtSystemNumeracji), 0, 1);
     ukladGrupy->addWidget(edtSystemNumeracji, 1, 1);
+    lblUwagaSzablonu = NowaUwaga(QStringLiteral("lblUwagaSzablonu"));
+    ukladGrupy->addWidget(lblUwagaSzablonu, 2, 1);
     ukladGrupy->setColumnStretch(1, 1);
-    siatka->addWidget(grupa, 5, 0, 1, 6);
+    siatka->addWidget(grupa, siatka->rowCount(), 0, 1, 6);
 
     kolejnoscAdresu(rbMiesieczna);
     setTabOrder(rbMiesieczna, rbRoczna);
@@ -72,6 +74,8 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
             pokazSzablon();
     });
     zakonczBudowe(this, model_);
+    if (!model_.podglad())
+        UwagiPol(lblUwagaSzablonu, {edtSystemNumeracji});
 }
 
 bool TfrmEditFirma::EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapis,

@@ -34,6 +34,7 @@ public:
     // VAT payers, in their own classes.
     GrupaPlatnosci* gbPlatnosci;
     PrzyciskDanychZNip* bbtnDaneZNip;
+    QLabel* lblUwagaSzablonu;
 
     void accept() override;
 

@@ -22,7 +22,7 @@ TfrmEditKontrahent::TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodz
     cbAktywny->setVisible(model_.aktywnyWidoczny());
 
     QGridLayout* siatka = zbudujRame(this, 680);
-    siatka->addWidget(cbAktywny, 5, 1);
+    siatka->addWidget(cbAktywny, siatka->rowCount(), 1);
 
     kolejnoscAdresu(cbAktywny);
     setTabOrder(cbAktywny, bbtnOK);

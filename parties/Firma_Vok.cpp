@@ -79,6 +79,7 @@ TfrmFirma::TfrmFirma(TDataModule1& dm, QWidget* rodzic)
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(dbgFirma_, 1);
     uklad->addLayout(przyciski);
+    EnterNaPrzyciskach(this);
 
     connect(model_.get(), &ModelOknaFirm::stanZmieniony, this, &TfrmFirma::pokazStan);
     connect(model_.get(), &ModelOknaFirm::biezacyZmieniony, this, &TfrmFirma::pokazBiezacy);

@@ -85,6 +85,7 @@ TfrmKontrahent::TfrmKontrahent(TDataModule1& dm, int idFirmy, bool wybor, QWidge
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(dbgKontrahent_, 1);
     uklad->addLayout(przyciski);
+    EnterNaPrzyciskach(this);
 
     connect(model_.get(), &ModelOknaOdbiorcow::stanZmieniony, this, &TfrmKontrahent::pokazStan);
     connect(model_.get(), &ModelOknaOdbiorcow::biezacyZmieniony, this, &TfrmKontrahent::pokazBiezacy);

@@ -1,6 +1,7 @@
 #include "parties/ModelEdycjiFirmy.h"
 
 #include "app/Komunikaty.h"
+#include "app/Uwagi.h"
 #include "data/Tekst.h"
 #include "parties/Nip.h"
 
@@ -32,6 +33,11 @@ void ModelEdycjiFirmy::otworz()
 bool ModelEdycjiFirmy::okDostepne() const
 {
     return przytnij(dane.NAZWA1).size() >= 3;
+}
+
+QString ModelEdycjiFirmy::uwagaNazwy() const
+{
+    return okDostepne() || podglad_ ? QString() : UwagaZaKrotkiego(QStringLiteral("Nazwa"), 3);
 }
 
 void ModelEdycjiFirmy::ustawSzablon(const QString& tekst)

@@ -37,6 +37,8 @@ public:
     // (view mode, or the values were stored). A failed save is shown and
     // keeps the dialog open.
     bool zatwierdz();
+    // The hint under the first name line while it keeps OK off.
+    QString uwagaNazwy() const;
     // The template box holds upper case only.
     void ustawSzablon(const QString& tekst);
     // A series is selected; selecting the monthly one anew checks the

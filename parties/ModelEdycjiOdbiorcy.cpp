@@ -1,6 +1,7 @@
 #include "parties/ModelEdycjiOdbiorcy.h"
 
 #include "app/Komunikaty.h"
+#include "app/Uwagi.h"
 #include "data/Tekst.h"
 #include "parties/Nip.h"
 
@@ -27,6 +28,11 @@ QString ModelEdycjiOdbiorcy::tytul() const
 bool ModelEdycjiOdbiorcy::okDostepne() const
 {
     return przytnij(dane.NAZWA1).size() >= 3;
+}
+
+QString ModelEdycjiOdbiorcy::uwagaNazwy() const
+{
+    return okDostepne() || podglad_ ? QString() : UwagaZaKrotkiego(QStringLiteral("Nazwa"), 3);
 }
 
 void ModelEdycjiOdbiorcy::ustawAktywny(bool tak)

@@ -34,6 +34,8 @@ public:
     // (view mode, or the values were stored). A failed save is shown and
     // keeps the dialog open.
     bool zatwierdz();
+    // The hint under the first name line while it keeps OK off.
+    QString uwagaNazwy() const;
     // A hidden box keeps the value passed in.
     void ustawAktywny(bool tak);
     QString uwagaNip() const;

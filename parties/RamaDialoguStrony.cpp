@@ -24,34 +24,45 @@ void RamaDialoguStrony::utworz(const Wartosci& w, const Dlugosci& dl)
     edtNIP = PoleTekstowe(QStringLiteral("edtNIP"), QStringLiteral("NIP"), dl.nip, w.nip);
     edtTelefon = PoleTekstowe(QStringLiteral("edtTelefon"), QStringLiteral("Telefon (kontakt)"), dl.telefon, w.telefon);
     lblUwagaNip = UwagaPola(QStringLiteral("lblUwagaNip"));
+    lblUwagaNazwy = NowaUwaga(QStringLiteral("lblUwagaNazwy"));
+    lblUwagaNazwy2 = NowaUwaga(QStringLiteral("lblUwagaNazwy2"));
+    lblUwagaUlicy = NowaUwaga(QStringLiteral("lblUwagaUlicy"));
+    lblUwagaKodu = NowaUwaga(QStringLiteral("lblUwagaKodu"));
+    lblUwagaTelefonu = NowaUwaga(QStringLiteral("lblUwagaTelefonu"));
 }
 
 QGridLayout* RamaDialoguStrony::zbudujRame(QDialog* okno, int szerokosc)
 {
     // Name on two lines; street and number; postcode, town and country; NIP
-    // with its note, and telephone.
+    // with its note, and telephone. Each row's hint right under it; a
+    // hidden one takes no room.
     auto* pnlDane = new QWidget;
     pnlDane->setObjectName(QStringLiteral("pnlDane"));
     auto* siatka = new QGridLayout(pnlDane);
     siatka->setContentsMargins(0, 0, 0, 0);
     siatka->addWidget(EtykietaPola(QStringLiteral("&Nazwa"), edtNazwa1), 0, 0);
     siatka->addWidget(edtNazwa1, 0, 1, 1, 5);
-    siatka->addWidget(edtNazwa2, 1, 1, 1, 5);
-    siatka->addWidget(EtykietaPola(QStringLiteral("&Ulica"), edtUlica), 2, 0);
-    siatka->addWidget(edtUlica, 2, 1, 1, 3);
-    siatka->addWidget(EtykietaPola(QStringLiteral("Nu&mer"), edtNumerDomu), 2, 4);
-    siatka->addWidget(edtNumerDomu, 2, 5);
-    siatka->addWidget(EtykietaPola(QStringLiteral("&Kod"), edtKodPocztowy), 3, 0);
-    siatka->addWidget(edtKodPocztowy, 3, 1);
-    siatka->addWidget(EtykietaPola(QStringLiteral("Miejscowoś&ć"), edtMiejscowosc), 3, 2);
-    siatka->addWidget(edtMiejscowosc, 3, 3);
-    siatka->addWidget(EtykietaPola(QStringLiteral("K&raj"), edtKraj), 3, 4);
-    siatka->addWidget(edtKraj, 3, 5);
-    siatka->addWidget(EtykietaPola(QStringLiteral("N&IP"), edtNIP), 4, 0);
-    siatka->addWidget(edtNIP, 4, 1);
-    siatka->addWidget(lblUwagaNip, 4, 2, 1, 2);
-    siatka->addWidget(EtykietaPola(QStringLiteral("&Telefon (kontakt)"), edtTelefon), 4, 4);
-    siatka->addWidget(edtTelefon, 4, 5);
+    siatka->addWidget(lblUwagaNazwy, 1, 1, 1, 5);
+    siatka->addWidget(edtNazwa2, 2, 1, 1, 5);
+    siatka->addWidget(lblUwagaNazwy2, 3, 1, 1, 5);
+    siatka->addWidget(EtykietaPola(QStringLiteral("&Ulica"), edtUlica), 4, 0);
+    siatka->addWidget(edtUlica, 4, 1, 1, 3);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Nu&mer"), edtNumerDomu), 4, 4);
+    siatka->addWidget(edtNumerDomu, 4, 5);
+    siatka->addWidget(lblUwagaUlicy, 5, 1, 1, 5);
+    siatka->addWidget(EtykietaPola(QStringLiteral("&Kod"), edtKodPocztowy), 6, 0);
+    siatka->addWidget(edtKodPocztowy, 6, 1);
+    siatka->addWidget(EtykietaPola(QStringLiteral("Miejscowoś&ć"), edtMiejscowosc), 6, 2);
+    siatka->addWidget(edtMiejscowosc, 6, 3);
+    siatka->addWidget(EtykietaPola(QStringLiteral("K&raj"), edtKraj), 6, 4);
+    siatka->addWidget(edtKraj, 6, 5);
+    siatka->addWidget(lblUwagaKodu, 7, 1, 1, 5);
+    siatka->addWidget(EtykietaPola(QStringLiteral("N&IP"), edtNIP), 8, 0);
+    siatka->addWidget(edtNIP, 8, 1);
+    siatka->addWidget(lblUwagaNip, 8, 2, 1, 2);
+    siatka->addWidget(EtykietaPola(QStringLiteral("&Telefon (kontakt)"), edtTelefon), 8, 4);
+    siatka->addWidget(edtTelefon, 8, 5);
+    siatka->addWidget(lblUwagaTelefonu, 9, 1, 1, 5);
     siatka->setColumnStretch(1, 1);
     siatka->setColumnStretch(3, 2);
     siatka->setColumnStretch(5, 1);
@@ -80,7 +91,17 @@ void RamaDialoguStrony::polaczPrzyciski(QDialog* okno, bool podglad)
     QObject::connect(bbtnAnuluj, &QPushButton::clicked, okno, &QDialog::reject);
     if (podglad)
         WlaczPanel(pnlZewnetrzny, false);
+    EnterNaPrzyciskach(okno);
     edtNazwa1->setFocus();
+}
+
+void RamaDialoguStrony::polaczUwagi(const std::function<QString()>& uwagaNazwy)
+{
+    UwagiPol(lblUwagaNazwy, {edtNazwa1}, uwagaNazwy);
+    UwagiPol(lblUwagaNazwy2, {edtNazwa2});
+    UwagiPol(lblUwagaUlicy, {edtUlica, edtNumerDomu});
+    UwagiPol(lblUwagaKodu, {edtKodPocztowy, edtMiejscowosc, edtKraj});
+    UwagiPol(lblUwagaTelefonu, {edtNIP, edtTelefon});
 }
 
 void RamaDialoguStrony::kolejnoscAdresu(QWidget* nastepny) const

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QDialog;
 class QGridLayout;
 
@@ -21,6 +23,10 @@ public:
               *edtKodPocztowy = nullptr, *edtMiejscowosc = nullptr, *edtKraj = nullptr, *edtNIP = nullptr,
               *edtTelefon = nullptr;
     QLabel* lblUwagaNip = nullptr;
+    // The hints under each row of fields: a name too short for OK, a text
+    // at its length limit.
+    QLabel *lblUwagaNazwy = nullptr, *lblUwagaNazwy2 = nullptr, *lblUwagaUlicy = nullptr, *lblUwagaKodu = nullptr,
+           *lblUwagaTelefonu = nullptr;
     QWidget* pnlZewnetrzny = nullptr;
     QPushButton *bbtnOK = nullptr, *bbtnAnuluj = nullptr;
 
@@ -55,7 +61,7 @@ protected:
         d.TELEFON = edtTelefon->text();
     }
     // The fields, the panels and the buttons of the dialog; the grid is
-    // returned for the rows of the dialog's own below the fifth.
+    // returned for the rows of the dialog's own, from its rowCount() on.
     QGridLayout* zbudujRame(QDialog* okno, int szerokosc);
 
     // The first name line decides whether OK is available, the NIP its
@@ -74,6 +80,9 @@ protected:
         });
         bbtnOK->setEnabled(model.okDostepne());
         lblUwagaNip->setText(model.uwagaNip());
+        // After the model has the name, its hint follows.
+        if (!model.podglad())
+            polaczUwagi([&model] { return model.uwagaNazwy(); });
         polaczPrzyciski(okno, model.podglad());
     }
     // Tab goes through the fields in reading order, then to 'nastepny'.
@@ -81,6 +90,7 @@ protected:
 
 private:
     void polaczPrzyciski(QDialog* okno, bool podglad);
+    void polaczUwagi(const std::function<QString()>& uwagaNazwy);
 
     struct Wartosci {
         QString nazwa1, nazwa2, ulica, numerDomu, kodPocztowy, miejscowosc, kraj, nip, telefon;

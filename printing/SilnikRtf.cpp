@@ -369,9 +369,10 @@ private:
     // instead of a number, as the status bar does.
     static QString suma(const ZbiorDanych* z, int p)
     {
+        // The rows as printed, in grosze, add up to the sum printed.
         __int128 s = 0;
         for (int r = 0, n = z->liczbaWierszy(); r < n; ++r)
-            s += z->kwota(r, p);
+            s += ZaokraglijDoGroszy(z->kwota(r, p));
         if (s > std::numeric_limits<int64_t>::max() || s < std::numeric_limits<int64_t>::min())
             return QStringLiteral("poza zakresem");
         return KwotaNaTekst(static_cast<int64_t>(s));

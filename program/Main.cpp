@@ -10,6 +10,7 @@
 #include "data/FbZdarzenia.h"
 #include "notes/EdycjaNot.h"
 #include "notes/FiltrowanieNot.h"
+#include "notes/KomorkaListyNot.h"
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PrzesuwaniePozycji.h"
@@ -27,6 +28,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
@@ -35,6 +38,10 @@
 
 namespace {
 const QString kSekcjaSiatki = QStringLiteral("SiatkaNot");
+// The note text keeps at least this much of the grid's width.
+constexpr int kNajwezszaTresc = 100;
+// Rows the smallest window still shows.
+constexpr int kNajmniejWierszy = 3;
 }
 
 TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
@@ -96,12 +103,16 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     dbgNota_->setSelectionMode(QAbstractItemView::SingleSelection);
     dbgNota_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgNota_->setTextElideMode(Qt::ElideRight);
+    komorka_ = new KomorkaListyNot(dbgNota_);
+    dbgNota_->setItemDelegate(komorka_);
     // Tab leaves the grid for the buttons; the arrows move within it.
     dbgNota_->setTabKeyNavigation(false);
     dbgNota_->verticalHeader()->hide();
     dbgNota_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     dbgNota_->horizontalHeader()->setSectionsMovable(true);
-    dbgNota_->horizontalHeader()->setStretchLastSection(true);
+    // The note text takes all the width the window gains, wherever its
+    // column stands.
+    dbgNota_->horizontalHeader()->setSectionResizeMode(ModelListyNot::TRESC, QHeaderView::Stretch);
     dbgNota_->horizontalHeader()->setHighlightSections(false);
     QFont tytuly = dbgNota_->horizontalHeader()->font();
     tytuly.setBold(true);
@@ -119,6 +130,10 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
                     paleta.color(QPalette::Active, QPalette::HighlightedText));
     dbgNota_->setPalette(paleta);
     PrzywrocUkladNaglowka(dbgNota_->horizontalHeader(), kSekcjaSiatki);
+    connect(dbgNota_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolumna) {
+        if (kolumna != ModelListyNot::TRESC)
+            najmniejszyRozmiarSiatki();
+    });
 
     menuKontekstowe_ = new QMenu(this);
     menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz});
@@ -200,6 +215,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     connect(model_.get(), &ModelOknaGlownego::stanZmieniony, this, &TfrmMain::pokazStan);
     connect(model_.get(), &ModelOknaGlownego::biezacyZmieniony, this, &TfrmMain::pokazBiezacy);
 
+    EnterNaPrzyciskach(this);
     Bezpiecznie([this] { model_->WybierzFirmeNaStarcie(); });
     pokazStan();
 }
@@ -294,15 +310,35 @@ void TfrmMain::pokazStan()
 
 void TfrmMain::wysokoscWierszy()
 {
-    const bool podwojny = model_->wierszPodwojny();
-    // One line: no wrapping, so a long text is elided on its one line and
-    // nothing of a second line shows.
-    dbgNota_->setWordWrap(podwojny);
-    const int linie = podwojny ? 2 : 1;
+    // The cells draw as many lines as a row holds, never part of another.
+    const int linie = model_->wierszPodwojny() ? 2 : 1;
+    komorka_->ustawLinie(linie);
     const int wysokosc = linie * dbgNota_->fontMetrics().lineSpacing() + 6;
     // The minimum first: a default below the old minimum would be clamped.
     dbgNota_->verticalHeader()->setMinimumSectionSize(wysokosc);
     dbgNota_->verticalHeader()->setDefaultSectionSize(wysokosc);
+    dbgNota_->viewport()->update();
+    najmniejszyRozmiarSiatki();
+}
+
+void TfrmMain::najmniejszyRozmiarSiatki()
+{
+    // The smallest window shows every column whole, the note text with
+    // some room, and a few rows: from there on each pixel the window gains
+    // goes to the note text. A column made very wide by hand may still
+    // need the scroll bar rather than a window wider than the screen.
+    const QHeaderView* naglowek = dbgNota_->horizontalHeader();
+    int szerokosc = kNajwezszaTresc;
+    for (int k = 0; k < naglowek->count(); ++k)
+        if (k != ModelListyNot::TRESC && !naglowek->isSectionHidden(k))
+            szerokosc += naglowek->sectionSize(k);
+    const int ramka = 2 * dbgNota_->frameWidth();
+    szerokosc += ramka + dbgNota_->verticalScrollBar()->sizeHint().width();
+    if (const QScreen* ekran = screen())
+        szerokosc = qMin(szerokosc, ekran->availableGeometry().width() - 20);
+    const int wysokosc = ramka + naglowek->minimumHeight()
+                         + kNajmniejWierszy * dbgNota_->verticalHeader()->defaultSectionSize();
+    dbgNota_->setMinimumSize(szerokosc, wysokosc);
 }
 
 void TfrmMain::pokazBiezacy()

@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QTableView;
 class QWidget;
 class FbZdarzenia;
+class KomorkaListyNot;
 class ModelListyNot;
 class ModelOknaGlownego;
 class TDataModule1;
@@ -53,11 +54,13 @@ private:
     void pokazStan();
     void pokazBiezacy();
     void wysokoscWierszy();
+    void najmniejszyRozmiarSiatki();
 
     TDataModule1& dm_;
     std::unique_ptr<ModelOknaGlownego> model_;
     ModelListyNot* modelListy_ = nullptr;
     QTableView* dbgNota_ = nullptr;
+    KomorkaListyNot* komorka_ = nullptr;
     QLabel* pnlWyborFirmy_ = nullptr;
     QPlainTextEdit* Memo1_ = nullptr;
     QLabel* panelFiltru_ = nullptr;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <limits>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -219,6 +221,38 @@ TEST(Formaty, DatyIKwoty)
     };
     for (const auto& c : przypadki)
         EXPECT_EQ(KwotaNaTekst(c.v), c.tekst) << c.v;
+}
+
+TEST(Formaty, DataWpisanaPoPolsku)
+{
+    const QPair<QString, QDate> dobre[] = {
+        {"05.11.2026", QDate(2026, 11, 5)}, {"5.11.2026", QDate(2026, 11, 5)}, {"05112026", QDate(2026, 11, 5)},
+        {"29.02.2028", QDate(2028, 2, 29)}, {"05,11,2026", QDate(2026, 11, 5)}, {" 1.1.2024 ", QDate(2024, 1, 1)},
+        {"", QDate(1899, 12, 30)},          {"30.12.1899", QDate(1899, 12, 30)},
+    };
+    for (const auto& [tekst, data] : dobre) {
+        QDate d;
+        EXPECT_TRUE(CzytajDate(tekst, d)) << tekst.toStdString();
+        EXPECT_EQ(d, data) << tekst.toStdString();
+    }
+    for (const char* zle : {"31.02.2026", "29.02.2027", "31.04.2024", "05.11.26", "0511202", "051120261", "05.11",
+                            "5.11.2026.", "29.12.1899", "00.01.2024", "05.13.2024", "a5.11.2026", "05-11-2026"}) {
+        QDate d(2000, 1, 1);
+        EXPECT_FALSE(CzytajDate(QString::fromUtf8(zle), d)) << zle;
+        EXPECT_EQ(d, QDate(2000, 1, 1)) << "a refused text changes nothing";
+    }
+}
+
+TEST(Formaty, ZaokraglenieDoGroszy)
+{
+    const QPair<int64_t, int64_t> przypadki[] = {
+        {0, 0},     {49, 0},      {50, 100},       {149, 100},  {-49, 0},
+        {-50, -100}, {12345, 12300}, {999999999999999999LL, 1000000000000000000LL},
+        {std::numeric_limits<int64_t>::max(), 9223372036854775800LL},
+        {std::numeric_limits<int64_t>::min(), -9223372036854775800LL},
+    };
+    for (const auto& [v, wynik] : przypadki)
+        EXPECT_EQ(ZaokraglijDoGroszy(v), wynik) << v;
 }
 
 TEST(Poswiadczenia, DomyslnePlikPrywatnyIZmienneSrodowiska)

@@ -224,12 +224,29 @@ TEST_F(EdycjaNotTest, RegulaOkOdbiorcaKwotyIListy)
     // An amount that does not fit is refused with a message, not stored.
     m.ustawUznalismy("100 000 000 000 000");
     EXPECT_FALSE(m.okWlaczony());
-    EXPECT_TRUE(m.bladKwoty().startsWith("Uznaliśmy: Kwota jest za duża")) << m.bladKwoty().toStdString();
+    EXPECT_TRUE(m.uwagaUznalismy().startsWith("Kwota jest za duża")) << m.uwagaUznalismy().toStdString();
     m.ustawUznalismy("999 999 999,99");
-    EXPECT_TRUE(m.bladKwoty().isEmpty());
+    EXPECT_TRUE(m.uwagaUznalismy().isEmpty());
     m.ustawObciazylismy("0");
     EXPECT_TRUE(m.okWlaczony());
     EXPECT_EQ(m.wynik().Uznalismy, 9999999999900LL);
+
+    // A third decimal refused by the field is said under it until the next change.
+    m.odrzuconoObciazylismy();
+    EXPECT_EQ(m.uwagaObciazylismy(), "Najwyżej dwa miejsca po przecinku (grosze).");
+    EXPECT_TRUE(m.okWlaczony());
+    m.ustawObciazylismy("0,5");
+    EXPECT_TRUE(m.uwagaObciazylismy().isEmpty());
+    EXPECT_EQ(m.wynik().Obciazylismy, 5000);
+
+    // A text that is no date keeps the last date and holds OK back.
+    m.ustawDate(QDate());
+    EXPECT_FALSE(m.okWlaczony());
+    EXPECT_FALSE(m.uwagaDaty().isEmpty());
+    EXPECT_EQ(m.wynik().Data, QDate(2024, 3, 5));
+    m.ustawDate(QDate(2024, 3, 6));
+    EXPECT_TRUE(m.okWlaczony());
+    EXPECT_TRUE(m.uwagaDaty().isEmpty());
 
     // The picklist replaces the whole text with its trimmed choice.
     m.ustawTresc("stara\ntreść");
@@ -239,8 +256,10 @@ TEST_F(EdycjaNotTest, RegulaOkOdbiorcaKwotyIListy)
     EXPECT_EQ(m.tresc(), "Za usługi transportowe");
     m.listaOpisow();
     EXPECT_EQ(m.tresc(), "Za usługi transportowe");
+    EXPECT_TRUE(m.uwagaTresci().isEmpty());
     m.ustawTresc(QString(250, u'x'));
     EXPECT_EQ(m.tresc().size(), 200);
+    EXPECT_EQ(m.uwagaTresci(), "Treść noty: osiągnięto limit 200 znaków.");
     m.ustawTresc("  raz\ndwa  ");
     EXPECT_EQ(m.wynik().Tresc, "raz\r\ndwa");
 

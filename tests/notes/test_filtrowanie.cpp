@@ -181,3 +181,16 @@ TEST_F(Filtrowanie, SaldoListyPozaZakresemGdySumyPrzekraczajaKolumne)
     EXPECT_EQ(SumyListy::policz(model.lista()).saldo().tekst(),
               "Do zwrotu: 922\u00A0337\u00A0203\u00A0685\u00A0477,58 zł");
 }
+
+TEST_F(Filtrowanie, SumyToSumyPokazanychWierszyTakzeDlaKwotZaDokladnych)
+{
+    // Half a grosz each, as another program may have stored it.
+    DodajNote(dm, firma, odbiorca, k5Marca2024, 1, 50, -50);
+    DodajNote(dm, firma, odbiorca, k5Marca2024, 2, 50, -49);
+    start();
+    EXPECT_EQ(model.lista().sObciazylismy(0), "0,01");
+    EXPECT_EQ(model.lista().sObciazylismy(1), "0,01");
+    EXPECT_EQ(model.lista().sUznalismy(0), "-0,01");
+    EXPECT_EQ(model.lista().sUznalismy(1), "0,00");
+    EXPECT_EQ(SumyListy::policz(model.lista()).tekst(), " Pozycji: 2   Obciążyliśmy: 0,02   Uznaliśmy: -0,01   Do zapłaty: 0,03 zł ");
+}

@@ -33,13 +33,14 @@ TEST(Kwoty, CzytaToCoWpisujePolskiUzytkownik)
         {"1,234.56", true, 12345600},
         {",5", true, 5000},
         {"3,", true, 30000},
-        {"0,1234", true, 1234},
-        {"0,00005", true, 1},        // the fifth decimal rounds half away from zero
-        {"-0,00005", true, -1},
-        {"0,000049999", true, 0},
-        {"99999999999999,9999", true, 999999999999999999LL},
-        {"-99 999 999 999 999,9999", true, -999999999999999999LL},
-        {"99999999999999,99995", false, 0},  // rounds past the column's range
+        {"0,01", true, 100},
+        {"-0,99", true, -9900},
+        {"0,005", false, 0},  // grosze are the smallest unit typed
+        {"0,1234", false, 0},
+        {"1.234", false, 0},
+        {"1 234,567", false, 0},
+        {"99999999999999,99", true, 999999999999999900LL},
+        {"-99 999 999 999 999,99", true, -999999999999999900LL},
         {"100000000000000", false, 0},
         {"99999999999999999999999999", false, 0},
         {"1,2,3", false, 0},
@@ -63,6 +64,14 @@ TEST(Kwoty, CzytaToCoWpisujePolskiUzytkownik)
     QString blad;
     CzytajKwote("100000000000000", v, &blad);
     EXPECT_TRUE(blad.startsWith("Kwota jest za duża")) << blad.toStdString();
+    CzytajKwote("0,005", v, &blad);
+    EXPECT_EQ(blad, UwagaMiejscPoPrzecinku());
+
+    // What the field refuses while it is typed: a third decimal only.
+    for (const char* t : {"0,005", "0.005", "1 234,567", "1.234,567", "-0,001", "12,3456"})
+        EXPECT_TRUE(ZaDuzoMiejscPoPrzecinku(QString::fromUtf8(t))) << t;
+    for (const char* t : {"", "0,05", "1.234,56", "1,234.56", "12a", "1234567", ",", "-"})
+        EXPECT_FALSE(ZaDuzoMiejscPoPrzecinku(QString::fromUtf8(t))) << t;
 }
 
 TEST(Kwoty, PoleIZapytanie)
@@ -70,16 +79,18 @@ TEST(Kwoty, PoleIZapytanie)
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormaty();
     EXPECT_EQ(KwotaPola(9999999999900LL), "999\u00A0999\u00A0999,99");
-    EXPECT_EQ(KwotaPola(1234), "0,1234");
-    EXPECT_EQ(KwotaPola(-12345678), "-1\u00A0234,5678");
+    // Stored with more decimals by another program: shown in grosze.
+    EXPECT_EQ(KwotaPola(1234), "0,12");
+    EXPECT_EQ(KwotaPola(50), "0,01");
+    EXPECT_EQ(KwotaPola(-12345678), "-1\u00A0234,57");
     EXPECT_EQ(KwotaPola(0), "0,00");
-    // What the field shows reads back as the same value.
-    for (int64_t v : {0LL, 1LL, -1LL, 3000LL, 1234LL, 9999999999900LL, 999999999999999999LL, -999999999999999999LL})
-        {
-            int64_t z = 7;
-            ASSERT_TRUE(CzytajKwote(KwotaPola(v), z)) << v;
-            EXPECT_EQ(z, v);
-        }
+    // What the field shows reads back as the amount in grosze.
+    for (int64_t v : {0LL, 1LL, -1LL, 50LL, 3000LL, 1234LL, 9999999999900LL, 999999999999999900LL,
+                      -999999999999999900LL}) {
+        int64_t z = 7;
+        ASSERT_TRUE(CzytajKwote(KwotaPola(v), z)) << v;
+        EXPECT_EQ(z, ZaokraglijDoGroszy(v));
+    }
     QLocale::setDefault(QLocale::c());
     UstawFormaty();
     EXPECT_EQ(KwotaPola(125000), "12.50");

@@ -10,12 +10,13 @@
 #include "notes/Filtr.h"
 #include "notes/ModelEdycjiNoty.h"
 #include "notes/ModelFiltru.h"
+#include "notes/PoleDaty.h"
 #include "notes/PoleTylkoZListy.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDateEdit>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -83,6 +84,37 @@ QStringList kolejnoscTab(int ile)
     return w;
 }
 
+// Types as the keyboard does: every key goes to the widget that has the
+// focus at that moment.
+void klawiatura(const QString& tekst)
+{
+    for (QChar z : tekst)
+        QTest::keyClick(QApplication::focusWidget(), z.toLatin1());
+}
+
+// A click into a field where the mouse happens to land, in the year.
+void kliknij(QWidget* pole)
+{
+    const QPoint p(pole->width() * 6 / 10, pole->height() / 2);
+    QWidget* cel = pole->childAt(p) ? pole->childAt(p) : pole;
+    QTest::mouseClick(cel, Qt::LeftButton, {}, cel->mapFrom(pole, p));
+}
+
+// Brings the focus into the field the way the case names: a click, Tab
+// from the control before it, or Shift+Tab from the one after it.
+void wejdz(const char* jak, QWidget* przed, QWidget* pole, QWidget* po)
+{
+    if (QByteArray(jak) == "klik") {
+        kliknij(pole);
+    } else if (QByteArray(jak) == "Tab") {
+        przed->setFocus();
+        QTest::keyClick(przed, Qt::Key_Tab);
+    } else {
+        po->setFocus();
+        QTest::keyClick(po, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+}
+
 }  // namespace
 
 TEST_F(OknaNot, NowaNotaPropozycjaRegulaOkIEnter)
@@ -126,12 +158,12 @@ TEST_F(OknaNot, NowaNotaPropozycjaRegulaOkIEnter)
     okno.rxceUznalismy->selectAll();
     QTest::keyClicks(okno.rxceUznalismy, "100 000 000 000 000");
     EXPECT_FALSE(okno.bbtnOK->isEnabled());
-    auto* blad = okno.findChild<QLabel*>("lblBladKwoty");
-    EXPECT_FALSE(blad->isHidden());
-    EXPECT_TRUE(blad->text().startsWith("Uznaliśmy: Kwota jest za duża")) << blad->text().toStdString();
+    EXPECT_FALSE(okno.lblUwagaUznalismy->isHidden());
+    EXPECT_TRUE(okno.lblUwagaUznalismy->text().startsWith("Kwota jest za duża"))
+        << okno.lblUwagaUznalismy->text().toStdString();
     okno.rxceUznalismy->selectAll();
     QTest::keyClicks(okno.rxceUznalismy, "-1 234,5");
-    EXPECT_TRUE(blad->isHidden());
+    EXPECT_TRUE(okno.lblUwagaUznalismy->isHidden());
     EXPECT_TRUE(okno.bbtnOK->isEnabled());
     QTest::keyClick(okno.rxceUznalismy, Qt::Key_Tab);
     EXPECT_EQ(okno.rxceUznalismy->text(), "-1\u00A0234,50") << "shown again in the list's form";
@@ -143,6 +175,7 @@ TEST_F(OknaNot, NowaNotaPropozycjaRegulaOkIEnter)
     // A date this far from today is confirmed first.
     const bool daleka = qAbs(QDate::currentDate().daysTo(QDate(2025, 4, 1))) > ModelEdycjiNoty::kDniBezPytania;
     ui.odpowiedzi << kIdTak;
+    okno.rxceUznalismy->setFocus();
     QTest::keyClick(okno.rxceUznalismy, Qt::Key_Return);
     EXPECT_EQ(okno.result(), QDialog::Accepted);
     EXPECT_EQ(ui.teksty().size(), daleka ? 2 : 1);
@@ -265,4 +298,200 @@ TEST_F(OknaNot, FiltrZmieniaSieTylkoPoOk)
     EXPECT_EQ(TfrmFiltr::EdytujFiltr(dm, f, firma.IDFIRMA), 1);
     EXPECT_EQ(f.Tresc, "ABC");
     EXPECT_EQ(f.DataOd, przed.DataOd);
+}
+
+TEST_F(OknaNot, DataWpisanaZKropkamiLubSamymiCyframi)
+{
+    struct Przypadek {
+        const char* wejscie;
+        const char* tekst;
+        QDate data;
+    };
+    const Przypadek przypadki[] = {
+        {"Tab", "05.11.2026", QDate(2026, 11, 5)},   {"klik", "05.11.2026", QDate(2026, 11, 5)},
+        {"ShiftTab", "05.11.2026", QDate(2026, 11, 5)}, {"Tab", "05112026", QDate(2026, 11, 5)},
+        {"klik", "29022028", QDate(2028, 2, 29)},     {"ShiftTab", "29022028", QDate(2028, 2, 29)},
+        {"klik", "5.3.2024", QDate(2024, 3, 5)},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(std::string(p.wejscie) + " " + p.tekst);
+        ModelEdycjiNoty model(dm, firma, 1, false, PozycjaNoty{0, QDate(2024, 3, 5), 0, 0, 0, {}});
+        TfrmEditNota okno(model);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        QApplication::setActiveWindow(&okno);
+        wejdz(p.wejscie, okno.bbtnListaKontrahent, okno.dedtData, okno.rxceObciazylismy);
+        ASSERT_EQ(QApplication::focusWidget(), okno.dedtData) << QApplication::focusWidget()->objectName().toStdString();
+        klawiatura(p.tekst);
+        EXPECT_EQ(QApplication::focusWidget(), okno.dedtData) << "the dots never leave the field";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), okno.rxceObciazylismy);
+        EXPECT_EQ(okno.dedtData->date(), p.data);
+        EXPECT_EQ(okno.rxceObciazylismy->text(), "0,00");
+        EXPECT_EQ(model.wynik().Data, p.data);
+        EXPECT_EQ(model.wynik().Obciazylismy, 0);
+    }
+}
+
+TEST_F(OknaNot, DataNieistniejacaNieJestPrzyjetaAPustaToDzienZero)
+{
+    ModelEdycjiNoty model(dm, firma, 1, false, PozycjaNoty{3, QDate(2024, 3, 5), odbiorca, 10000, 0, "A"});
+    TfrmEditNota okno(model);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::setActiveWindow(&okno);
+    ASSERT_TRUE(okno.bbtnOK->isEnabled());
+    kliknij(okno.dedtData);
+    klawiatura("31.02.2026");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(okno.dedtData->date(), QDate(2026, 2, 28)) << "never turned into the last day of February";
+    EXPECT_FALSE(okno.bbtnOK->isEnabled()) << "a date that does not exist is not taken";
+    EXPECT_EQ(model.wynik().Data, QDate(2024, 3, 5));
+    EXPECT_TRUE(okno.dedtData->property("bledna").toBool()) << "the field shows it is wrong";
+    QLabel* uwaga = okno.lblUwagaDaty;
+    EXPECT_FALSE(uwaga->isHidden());
+    EXPECT_TRUE(uwaga->text().startsWith("Nie ma takiej daty")) << uwaga->text().toStdString();
+    // Enter with a wrong date saves nothing.
+    QTest::keyClick(okno.dedtData, Qt::Key_Return);
+    EXPECT_TRUE(okno.isVisible());
+
+    kliknij(okno.dedtData);
+    klawiatura("28.02.2026");
+    EXPECT_TRUE(okno.bbtnOK->isEnabled());
+    EXPECT_FALSE(okno.dedtData->property("bledna").toBool());
+    EXPECT_TRUE(uwaga->isHidden());
+    EXPECT_EQ(model.wynik().Data, QDate(2026, 2, 28));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    // An emptied field stands for day 0.
+    kliknij(okno.dedtData);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(model.wynik().Data, QDate(1899, 12, 30));
+    EXPECT_TRUE(okno.bbtnOK->isEnabled());
+}
+
+TEST_F(OknaNot, DatyFiltruWpisaneZKlawiatury)
+{
+    FiltrNot filtr = FiltrNot::domyslny(QDate(2024, 3, 31));
+    ModelFiltru model(dm, filtr, firma.IDFIRMA);
+    TfrmFiltr okno(model);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::setActiveWindow(&okno);
+    wejdz("klik", nullptr, okno.dedtDataOd, nullptr);
+    klawiatura("01.02.2024");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), okno.dedtDataDo);
+    wejdz("ShiftTab", nullptr, okno.dedtDataDo, okno.rxceObciazylismyOD);
+    klawiatura("29022024");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(model.wynik().DataOd, QDate(2024, 2, 1));
+    EXPECT_EQ(model.wynik().DataDo, QDate(2024, 2, 29));
+    EXPECT_EQ(okno.rxceObciazylismyOD->text(), "0,00");
+
+    kliknij(okno.dedtDataDo);
+    klawiatura("31.04.2024");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(okno.bbtnOK->isEnabled());
+    EXPECT_FALSE(okno.lblUwagaDat->isHidden());
+    EXPECT_EQ(model.wynik().DataDo, QDate(2024, 2, 29));
+}
+
+TEST_F(OknaNot, KalendarzIStrzalkiDaty)
+{
+    ModelEdycjiNoty model(dm, firma, 1, false, PozycjaNoty{3, QDate(2024, 3, 5), odbiorca, 10000, 0, "A"});
+    TfrmEditNota okno(model);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::setActiveWindow(&okno);
+    okno.dedtData->setFocus();
+    QTest::keyClick(okno.dedtData, Qt::Key_F4);
+    QCalendarWidget* kalendarz = okno.dedtData->kalendarz();
+    ASSERT_NE(kalendarz, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kalendarz->window()));
+    EXPECT_EQ(kalendarz->selectedDate(), QDate(2024, 3, 5));
+    // A week on and Enter takes that day.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(kalendarz->isVisible());
+    EXPECT_EQ(okno.dedtData->text(), "12.03.2024");
+    EXPECT_EQ(model.wynik().Data, QDate(2024, 3, 12));
+    EXPECT_TRUE(okno.isVisible()) << "Enter in the calendar does not close the dialog";
+
+    okno.dedtData->setFocus();
+    QTest::keyClick(okno.dedtData, Qt::Key_Up);
+    QTest::keyClick(okno.dedtData, Qt::Key_Up);
+    QTest::keyClick(okno.dedtData, Qt::Key_Down);
+    EXPECT_EQ(model.wynik().Data, QDate(2024, 3, 13));
+}
+
+TEST_F(OknaNot, TrzeciaCyfraPoPrzecinkuILimitTresciZUwagaPodPolem)
+{
+    ModelEdycjiNoty model(dm, firma, 1, false, PozycjaNoty{3, QDate(2024, 3, 5), odbiorca, 0, 0, {}});
+    TfrmEditNota okno(model);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::setActiveWindow(&okno);
+    ASSERT_EQ(QApplication::focusWidget(), okno.rxceObciazylismy);
+    EXPECT_TRUE(okno.lblUwagaObciazylismy->isHidden());
+    okno.rxceObciazylismy->selectAll();
+    klawiatura("0,005");
+    EXPECT_EQ(okno.rxceObciazylismy->text(), "0,00") << "the third decimal does not get in";
+    EXPECT_FALSE(okno.lblUwagaObciazylismy->isHidden());
+    EXPECT_EQ(okno.lblUwagaObciazylismy->text(), "Najwyżej dwa miejsca po przecinku (grosze).");
+    EXPECT_FALSE(okno.bbtnOK->isEnabled()) << "0,00 is still no amount";
+    QTest::keyClick(okno.rxceObciazylismy, Qt::Key_Backspace);
+    klawiatura("1");
+    EXPECT_TRUE(okno.lblUwagaObciazylismy->isHidden());
+    EXPECT_EQ(model.wynik().Obciazylismy, 100);
+    EXPECT_TRUE(okno.bbtnOK->isEnabled());
+
+    // An amount stored with more decimals by another program shows in
+    // grosze and stays as stored unless it is typed anew.
+    {
+        ModelEdycjiNoty m(dm, firma, 1, false, PozycjaNoty{3, QDate(2024, 3, 5), odbiorca, 50, 12345, {}});
+        TfrmEditNota o(m);
+        o.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
+        QApplication::setActiveWindow(&o);
+        EXPECT_EQ(o.rxceObciazylismy->text(), "0,01");
+        EXPECT_EQ(o.rxceUznalismy->text(), "1,23");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(m.wynik().Obciazylismy, 50);
+        EXPECT_EQ(m.wynik().Uznalismy, 12345);
+    }
+    QApplication::setActiveWindow(&okno);
+
+    // The note text stops at 200 characters and says so under the field.
+    okno.memTresc->setFocus();
+    EXPECT_TRUE(okno.lblUwagaTresci->isHidden());
+    QTest::keyClicks(okno.memTresc, QString(199, u'a'));
+    EXPECT_TRUE(okno.lblUwagaTresci->isHidden());
+    QTest::keyClicks(okno.memTresc, "bc");
+    EXPECT_EQ(okno.memTresc->toPlainText(), QString(199, u'a') + "b");
+    EXPECT_FALSE(okno.lblUwagaTresci->isHidden());
+    EXPECT_EQ(okno.lblUwagaTresci->text(), "Treść noty: osiągnięto limit 200 znaków.");
+    QTest::keyClick(okno.memTresc, Qt::Key_Backspace);
+    EXPECT_TRUE(okno.lblUwagaTresci->isHidden());
+
+    FiltrNot filtr = FiltrNot::domyslny(QDate(2024, 3, 31));
+    ModelFiltru mf(dm, filtr, firma.IDFIRMA);
+    TfrmFiltr f(mf);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QApplication::setActiveWindow(&f);
+    f.rxceUznalismyDO->setFocus();
+    f.rxceUznalismyDO->selectAll();
+    klawiatura("1,999");
+    EXPECT_EQ(f.rxceUznalismyDO->text(), "1,99");
+    EXPECT_EQ(f.lblUwagaUznalismy->text(), "Uznaliśmy DO: Najwyżej dwa miejsca po przecinku (grosze).");
+    EXPECT_FALSE(f.lblUwagaUznalismy->isHidden());
+    EXPECT_EQ(mf.wynik().UznalismyDo, 19900);
+    f.edtTresc->setFocus();
+    QTest::keyClicks(f.edtTresc, QString(251, u'x'));
+    EXPECT_EQ(f.edtTresc->text().size(), 250);
+    EXPECT_EQ(f.lblUwagaTresci->text(), "Treść: osiągnięto limit 250 znaków.");
+    EXPECT_FALSE(f.lblUwagaTresci->isHidden());
 }

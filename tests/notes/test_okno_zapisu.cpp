@@ -12,6 +12,7 @@
 #include "notes/FiltrNot.h"
 #include "notes/ModelEdycjiNoty.h"
 #include "notes/ModelOknaGlownego.h"
+#include "notes/PoleDaty.h"
 #include "notes/PoleNumeru.h"
 #include "notes/PoleTylkoZListy.h"
 #include "notes/SqlListyNot.h"

@@ -399,7 +399,8 @@ TEST_F(OknaDanychZNip, DialogFirmyWypelnionyDoZatwierdzenia)
     EXPECT_TRUE(okno.bbtnOK->isEnabled());
     EXPECT_TRUE(okno.isVisible()) << "the user confirms with OK";
 
-    // Enter is still the dialog's OK, not the register's button.
+    // Enter in a field is still the dialog's OK, not the register's button.
+    okno.edtMiejscowosc->setFocus();
     QTest::keyClick(okno.edtMiejscowosc, Qt::Key_Return);
     EXPECT_EQ(okno.result(), QDialog::Accepted);
     EXPECT_EQ(serwer.adresy.size(), 1);

@@ -279,6 +279,70 @@ TEST_F(OknaStron, DialogOdbiorcy)
     EXPECT_FALSE(widok.edtTelefon->isEnabled());
 }
 
+TEST_F(OknaStron, UwagiPodPolamiGdyOkCzekaLubTekstDoszedlDoLimitu)
+{
+    ModelEdycjiFirmy model(RekordFirmy{}, false);
+    TfrmEditFirma okno(model);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    // OK off for a short name, and the reason right under the name.
+    EXPECT_FALSE(okno.bbtnOK->isEnabled());
+    EXPECT_FALSE(okno.lblUwagaNazwy->isHidden());
+    EXPECT_EQ(okno.lblUwagaNazwy->text(), "Nazwa: co najmniej 3 znaki, dopiero wtedy OK.");
+    EXPECT_GE(okno.lblUwagaNazwy->geometry().top(), okno.edtNazwa1->geometry().bottom());
+    EXPECT_LT(okno.lblUwagaNazwy->geometry().bottom(), okno.edtNazwa2->geometry().top());
+    okno.edtNazwa1->setFocus();
+    QTest::keyClicks(okno.edtNazwa1, " Ab");
+    EXPECT_FALSE(okno.lblUwagaNazwy->isHidden());
+    QTest::keyClicks(okno.edtNazwa1, "c");
+    EXPECT_TRUE(okno.bbtnOK->isEnabled());
+    EXPECT_TRUE(okno.lblUwagaNazwy->isHidden());
+    // Typing that stops at a limit says why, under its row.
+    for (QLabel* l : {okno.lblUwagaNazwy2, okno.lblUwagaUlicy, okno.lblUwagaKodu, okno.lblUwagaTelefonu,
+                      okno.lblUwagaSzablonu})
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    okno.edtUlica->setFocus();
+    QTest::keyClicks(okno.edtUlica, QString(29, u'x'));
+    EXPECT_TRUE(okno.lblUwagaUlicy->isHidden());
+    QTest::keyClicks(okno.edtUlica, "yz");
+    EXPECT_EQ(okno.edtUlica->text().size(), ModelEdycjiFirmy::kUlica);
+    EXPECT_FALSE(okno.lblUwagaUlicy->isHidden());
+    EXPECT_EQ(okno.lblUwagaUlicy->text(), "Ulica: osiągnięto limit 30 znaków.");
+    okno.edtNumerDomu->setFocus();
+    QTest::keyClicks(okno.edtNumerDomu, QString(20, u'7'));
+    EXPECT_EQ(okno.lblUwagaUlicy->text(),
+              "Ulica: osiągnięto limit 30 znaków. Numer: osiągnięto limit 15 znaków.");
+    QTest::keyClick(okno.edtUlica, Qt::Key_Backspace);
+    EXPECT_EQ(okno.lblUwagaUlicy->text(), "Numer: osiągnięto limit 15 znaków.");
+    okno.edtSystemNumeracji->setFocus();
+    okno.edtSystemNumeracji->selectAll();
+    QTest::keyClicks(okno.edtSystemNumeracji, QString(31, u'n'));
+    EXPECT_EQ(okno.lblUwagaSzablonu->text(), "Szablon numeracji: osiągnięto limit 30 znaków.");
+    EXPECT_FALSE(okno.lblUwagaSzablonu->isHidden());
+
+    RekordOdbiorcy r;
+    r.NAZWA1 = "Ab";
+    ModelEdycjiOdbiorcy odbiorca(r, false, false);
+    TfrmEditKontrahent dialog(odbiorca);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_FALSE(dialog.lblUwagaNazwy->isHidden());
+    dialog.edtTelefon->setFocus();
+    QTest::keyClicks(dialog.edtTelefon, QString(30, u'1'));
+    EXPECT_EQ(dialog.lblUwagaTelefonu->text(), "Telefon (kontakt): osiągnięto limit 30 znaków.");
+    dialog.edtNazwa1->setFocus();
+    QTest::keyClicks(dialog.edtNazwa1, "c");
+    EXPECT_TRUE(dialog.lblUwagaNazwy->isHidden());
+    EXPECT_TRUE(dialog.bbtnOK->isEnabled());
+
+    // A view says nothing: nothing can be typed there.
+    ModelEdycjiOdbiorcy podglad(r, false, true);
+    TfrmEditKontrahent widok(podglad);
+    widok.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widok));
+    EXPECT_TRUE(widok.lblUwagaNazwy->isHidden());
+}
+
 TEST_F(OknaStron, OknoGlowneOdbiorcyIPrzyciskZmianyFirmy)
 {
     UstawUstawienia(Ustawienia{});

@@ -116,11 +116,19 @@ TEST_F(Silnik, SekcjaWierszyDlaZeraJednegoIWieluWierszy)
         {{{"jeden", 12345}}, "(<1:jeden:1,23>) n=1 s=1,23"},
         {{{"a", 10000000}, {"b", -2500}, {"c", 1234567890}},
          "(<1:a:1" + nbsp + "000,00><2:b:-0,25><3:c:123" + nbsp + "456,79>) n=3 s=124" + nbsp + "456,54"},
+        // Amounts stored with more decimals: the sum is that of the rows printed.
+        {{{"a", 50}, {"b", 50}, {"c", -49}}, "(<1:a:0,01><2:b:0,01><3:c:0,00>) n=3 s=0,02"},
+        {{{"a", 999999999999999999LL}, {"b", 999999999999999999LL}, {"c", 999999999999999999LL},
+          {"d", 999999999999999999LL}, {"e", 999999999999999999LL}, {"f", 999999999999999999LL},
+          {"g", 999999999999999999LL}, {"h", 999999999999999999LL}, {"i", 999999999999999999LL},
+          {"j", 999999999999999999LL}},
+         "(<1:a:X><2:b:X><3:c:X><4:d:X><5:e:X><6:f:X><7:g:X><8:h:X><9:i:X><10:j:X>) n=10 s=poza zakresem"},
     };
+    const QString najwieksza = "100" + nbsp + "000" + nbsp + "000" + nbsp + "000" + nbsp + "000,00";
     for (const Przypadek& p : przypadki) {
         zbior.wiersze = p.wiersze;
         const QByteArray w = wypelnij(szablonWierszy);
-        EXPECT_EQ(TekstRtf(w), p.oczekiwany) << w.constData();
+        EXPECT_EQ(TekstRtf(w), QString(p.oczekiwany).replace("X", najwieksza)) << w.constData();
         EXPECT_EQ(bilans(w), 0);
     }
 }

@@ -326,6 +326,31 @@ TEST_F(Wydruk, OstrzezenieOZakresieDniRejestru)
     }
 }
 
+TEST_F(Wydruk, RazemToSumaWydrukowanychPozycji)
+{
+    // The sums as the shipped templates have them, over amounts stored with
+    // more decimals by another program.
+    const QByteArray szablon = "{\\rtf1 R=[WIERSZE ibqNota]<[=ibqNota.sObciazylismy]>[/WIERSZE]|"
+                               "O=[=SUMA ibqNota.OBCIAZYLISMY]|U=[=SUMA ibqNota.UZNALISMY]}";
+    zapisz(katalog.path() + "/szablonnota.rtf", szablon);
+    zapisz(katalog.path() + "/szablonrejestr.rtf", szablon);
+    f = DodajFirme(dm, "Firma Testowa");
+    k1 = DodajOdbiorce(dm, f, "Odbiorca");
+    DodajNote(dm, f, k1, DzienBazy(kDzien), 7, 50, 0, "pół grosza");
+    DodajNote(dm, f, k1, DzienBazy(kDzien), 7, 50, 0, "drugie pół");
+    ModelOknaGlownego& m = lista(f);
+    ui.odpowiedziDrukowania = {1, 1};
+    Wydruki(dm, m).actDrukuj();
+    for (const QString& plik : {QStringLiteral("nota.rtf"), QStringLiteral("RejestrNot.rtf")}) {
+        if (plik == "RejestrNot.rtf")
+            Wydruki(dm, m).actRejestrNot();
+        const auto v = wynik(plik);
+        EXPECT_EQ(v["R"], "<0,01><0,01>") << plik.toStdString();
+        EXPECT_EQ(v["O"], "0,02") << plik.toStdString();
+        EXPECT_EQ(v["U"], "0,00") << plik.toStdString();
+    }
+}
+
 TEST_F(Wydruk, OpisFiltru)
 {
     const int firma = DodajFirme(dm, "Firma");

@@ -9,12 +9,14 @@
 #include "data/DM.h"
 #include "data/FbZdarzenia.h"
 #include "program/Main.h"
+#include "notes/KomorkaListyNot.h"
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/SqlListyNot.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -170,6 +173,118 @@ TEST_F(OknoGlowne, WierszPodwojnyIKoloryWierszy)
     EXPECT_EQ(kolor(1), QColor(208, 219, 249));
     EXPECT_NE(kolor(4), QColor(208, 219, 249)) << "a selected row keeps the selection colours";
     EXPECT_EQ(kolor(4), siatka->palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+// Rows of the grid's viewport holding dark ink within a cell.
+QPair<int, int> tusz(QTableView* siatka, int wiersz, int kolumna)
+{
+    const QImage obraz = siatka->viewport()->grab().toImage();
+    const QRect komorka = siatka->visualRect(siatka->model()->index(wiersz, kolumna));
+    int gora = komorka.bottom(), dol = komorka.top() - 1;
+    for (int y = komorka.top() + 1; y < komorka.bottom(); ++y)
+        for (int x = komorka.left() + 1; x < komorka.right(); ++x)
+            if (qGray(obraz.pixel(x, y)) < 128) {
+                gora = qMin(gora, y);
+                dol = qMax(dol, y);
+            }
+    return {gora - komorka.top(), dol - komorka.top()};
+}
+
+TEST_F(OknoGlowne, WieleLiniiTresciWJednymIDwochLiniachWiersza)
+{
+    const int f = DodajFirme(dm, "Firma testowa", "NN/MM/RRRR");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    DodajNote(dm, f, k, 45356, 1, 10000, 0, "Pierwsza linia\r\nDruga linia\r\nTrzecia linia");
+    DodajNote(dm, f, k, 45356, 2, 10000, 0,
+              "Bardzo długa pierwsza linia treści noty, która na pewno się zawinie w kolumnie\r\nDruga\r\nTrzecia");
+    DodajNote(dm, f, k, 45356, 3, 10000, 0, "Jedna linia");
+    DodajNote(dm, f, k, 45356, 4, 10000, 0, "Wybrany wiersz");
+    ustawienia().IDFirma = f;
+    TfrmMain okno(dm);
+    okno.resize(1000, 500);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QTableView* siatka = okno.siatka();
+    ASSERT_EQ(siatka->currentIndex().row(), 3) << "the rows looked at are not selected";
+    const QFontMetrics fm = siatka->fontMetrics();
+    // Two lines: the first two lines of the text, nothing of the third.
+    for (int w : {0, 1}) {
+        const auto [gora, dol] = tusz(siatka, w, ModelListyNot::TRESC);
+        EXPECT_LT(gora, fm.lineSpacing()) << w;
+        EXPECT_GE(dol - gora, fm.lineSpacing()) << "a second line shows, row " << w;
+        EXPECT_LT(dol - gora, fm.lineSpacing() + fm.height()) << "nothing of a third line, row " << w;
+    }
+    okno.mnuWierszPodwojny->trigger();
+    QApplication::processEvents();
+    // One line: the first line only.
+    for (int w : {0, 1, 2}) {
+        const auto [gora, dol] = tusz(siatka, w, ModelListyNot::TRESC);
+        EXPECT_LE(gora, dol) << "text drawn, row " << w;
+        EXPECT_LT(dol - gora, fm.height()) << "nothing of a second line, row " << w;
+    }
+
+    // What the lines are: the text's own lines, wrapped, the last one
+    // elided when more is left.
+    const QFont c = siatka->font();
+    const QString tekst = "Pierwsza linia\r\nDruga linia\r\nTrzecia linia";
+    const QChar el(0x2026);
+    EXPECT_EQ(KomorkaListyNot::LinieKomorki(tekst, c, 1000, 2), QStringList({"Pierwsza linia", "Druga linia" + QString(el)}));
+    EXPECT_EQ(KomorkaListyNot::LinieKomorki(tekst, c, 1000, 1), QStringList({"Pierwsza linia" + QString(el)}));
+    EXPECT_EQ(KomorkaListyNot::LinieKomorki(tekst, c, 1000, 3),
+              QStringList({"Pierwsza linia", "Druga linia", "Trzecia linia"}));
+    EXPECT_EQ(KomorkaListyNot::LinieKomorki("Jedna linia", c, 1000, 2), QStringList({"Jedna linia"}));
+    // The grid hands the lines over joined by U+2028.
+    EXPECT_EQ(KomorkaListyNot::LinieKomorki("raz" + QString(QChar::LineSeparator) + "dwa", c, 1000, 1),
+              QStringList({"raz" + QString(el)}));
+    const QStringList zawiniete =
+        KomorkaListyNot::LinieKomorki("raz dwa trzy cztery pięć sześć siedem osiem", c, fm.horizontalAdvance("raz dwa trzy "), 2);
+    ASSERT_EQ(zawiniete.size(), 2);
+    EXPECT_EQ(zawiniete[0].trimmed(), "raz dwa trzy");
+    EXPECT_TRUE(zawiniete[1].endsWith(el)) << zawiniete[1].toStdString();
+    EXPECT_LE(fm.horizontalAdvance(zawiniete[1]), fm.horizontalAdvance("raz dwa trzy "));
+}
+
+TEST_F(OknoGlowne, NajmniejszeOknoPokazujeWszystkoATrescBierzeSzerokosc)
+{
+    // First with no company, its panel and button over the grid, then with
+    // the list.
+    for (bool bezFirmy : {true, false}) {
+        SCOPED_TRACE(bezFirmy ? "bez firmy" : "z firmą");
+        if (!bezFirmy)
+            wypelnij();
+        TfrmMain okno(dm);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        okno.resize(1, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(okno.size(), okno.minimumSize());
+        const QRect wnetrze = okno.rect();
+        QList<QAbstractButton*> przyciski;
+        for (QAbstractButton* b : okno.findChildren<QAbstractButton*>())
+            if (b->isVisible() && !b->objectName().isEmpty())
+                przyciski << b;
+        EXPECT_GE(przyciski.size(), bezFirmy ? 8 : 7);
+        for (QAbstractButton* b : przyciski) {
+            const QRect r(b->mapTo(&okno, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(wnetrze.contains(r)) << b->objectName().toStdString();
+            EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
+            for (QAbstractButton* inny : przyciski) {
+                if (inny == b)
+                    continue;
+                EXPECT_FALSE(r.intersects(QRect(inny->mapTo(&okno, QPoint(0, 0)), inny->size())))
+                    << b->objectName().toStdString() << " over " << inny->objectName().toStdString();
+            }
+        }
+        QTableView* siatka = okno.siatka();
+        // Every column whole, the note text with room to spare.
+        EXPECT_EQ(siatka->horizontalScrollBar()->maximum(), 0);
+        const int tresc = siatka->columnWidth(ModelListyNot::TRESC);
+        EXPECT_GE(tresc, 100);
+        okno.resize(okno.width() + 200, okno.height());
+        QApplication::processEvents();
+        EXPECT_EQ(siatka->columnWidth(ModelListyNot::TRESC), tresc + 200);
+        EXPECT_EQ(siatka->columnWidth(ModelListyNot::NAZWA1), 220);
+    }
 }
 
 TEST_F(OknoGlowne, TabWychodziZSiatkiStrzalkiWNiej)
