@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -48,6 +49,12 @@ int main(int argc, char* argv[])
     folderBlokad();
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvet"));
+    // The menu entry's name and icon, also where the theme has no icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.merivan.Kalvet"));
+    QIcon wlasna;
+    for (int rozmiar : {16, 32, 48, 64, 128})
+        wlasna.addFile(QStringLiteral(":/aplikacja/%1x%1/apps/pl.merivan.Kalvet.png").arg(rozmiar));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pl.merivan.Kalvet"), wlasna));
     // The main window ends the program itself, after its exit question.
     QApplication::setQuitOnLastWindowClosed(false);
     KoniecNaSygnal::instancja();

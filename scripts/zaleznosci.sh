@@ -3,10 +3,11 @@
 # suite needs (the Firebird server, GoogleTest). Safe to run again.
 set -euo pipefail
 
-# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing.
+# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing;
+# rsvg-convert (librsvg2-bin) draws the icons into PNG at build time.
 pakiety=(cmake make g++ pkg-config ccache qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-         fonts-dejavu-core libreoffice-writer-nogui)
+         fonts-dejavu-core libreoffice-writer-nogui librsvg2-bin)
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts and the spreadsheet export back in the
     # tests, pdftotext (poppler-utils) their pages and the manual; Liberation
