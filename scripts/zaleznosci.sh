@@ -14,6 +14,9 @@ if [ "${1:-}" = "testy" ]; then
     # fonts carry the Polish letters. Google Benchmark for the benchmarks.
     pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-calc-nogui
               fonts-liberation2 poppler-utils libbenchmark-dev)
+    # The menu entries and the AppStream metadata are checked by the
+    # desktop's own validators.
+    pakiety+=(desktop-file-utils appstream)
 fi
 
 if [ "${1:-}" = "zrzuty" ]; then
