@@ -19,6 +19,12 @@ if [ "${1:-}" = "testy" ]; then
     pakiety+=(desktop-file-utils appstream)
 fi
 
+if [ "${1:-}" = "testy" ] || [ "${1:-}" = "pakiety" ]; then
+    # The Debian packages: CPack reads the libraries the programs link
+    # through dpkg-shlibdeps (dpkg-dev); lintian checks the packages.
+    pakiety+=(dpkg-dev lintian)
+fi
+
 if [ "${1:-}" = "zrzuty" ]; then
     # The pictures of the manual (scripts/zrzuty-podrecznika.sh).
     pakiety+=(xvfb xdotool imagemagick)
