@@ -3,9 +3,11 @@
 # and checks them: lintian finds no error, each holds what an installation
 # needs, dependencies name what the programs link and load, the menu
 # entries and the metadata of the installed tree pass the desktop's
-# validators. Argument: the build folder.
+# validators. Arguments: the build folder, and a folder that receives the
+# checked packages (for the installation test).
 set -euo pipefail
 budowa="$1"
+wynik="${2:-}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
@@ -48,7 +50,7 @@ cmp -s "$korzen/usr/share/kalvet/kv" "$budowa/bin/kv" || blad "kalvet: szablon b
 desktop-file-validate "$korzen"/usr/share/applications/*.desktop || blad "pozycje menu"
 appstreamcli validate-tree --no-net "$korzen" || blad "metadane AppStream"
 zalezne="$(dpkg-deb -f "${stanowisko[0]}" Depends)"
-for pakiet in libfbclient2 firebird3.0-server-core libqt6widgets6 qt6-qpa-plugins adduser; do
+for pakiet in libfbclient2 firebird3.0-server-core libqt6widgets6 qt6-translations-l10n adduser; do
     grep -Eq "(^|, )$pakiet( |,|$)" <<< "$zalezne" || blad "kalvet: brak zależności $pakiet ($zalezne)"
 done
 grep -q libreoffice-writer <<< "$(dpkg-deb -f "${stanowisko[0]}" Recommends)" || blad "kalvet: Recommends"
@@ -63,4 +65,9 @@ zalezne="$(dpkg-deb -f "${serwer[0]}" Depends)"
 for pakiet in firebird3.0-server firebird3.0-utils; do
     grep -Eq "(^|, )$pakiet( |,|$)" <<< "$zalezne" || blad "kalvet-serwer: brak zależności $pakiet"
 done
+if [ -n "$wynik" ]; then
+    rm -rf "$wynik"
+    mkdir -p "$wynik"
+    cp "${stanowisko[0]}" "${serwer[0]}" "$wynik/"
+fi
 echo "Pakiety w porządku"

@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# Installs both packages with apt on a copy-on-write copy of this machine
+# (an overlay of / in mount, network, process and IPC namespaces of its
+# own: the machine, its packages and its Firebird server stay as they were)
+# and plays an office there:
+#   - apt installs kalvet and kalvet-serwer, resolving their dependencies;
+#     the server package starts from its own Firebird server on 127.0.0.1;
+#   - anna, a member of the group kalvet, starts Kalvet by its menu entry's
+#     command under Xvfb until the main window shows, with the database made
+#     in the shared data folder; piotr, another member, opens that database;
+#     obcy, outside the group, cannot;
+#   - a member writes the network line through the program folder, obcy
+#     cannot; anna's and piotr's Kalvet each reach the server's database as
+#     the Kalvet user with their own copy of the credentials, and one sees
+#     what the other wrote; that user reads nothing of another database and
+#     creates none;
+#   - removing and purging both packages leaves the data.
+# Arguments: the folder with the packages, the source folder, a folder for
+# the log and the screenshot. Needs root; without namespaces or overlayfs
+# it is skipped (exit code 77).
+set -euo pipefail
+
+blad() {
+    echo "BŁĄD: $*" >&2
+    exit 1
+}
+
+case "${1:-}" in
+--na-ekranie)
+    # On the X server of xvfb-run, as the user: the menu entry's command
+    # until the main window shows, then SIGTERM (the program's own end).
+    polecenie="$2"
+    zrzut="$3"
+    $polecenie > "$HOME/kalvet.log" 2>&1 &
+    pid=$!
+    okno() {
+        local w=""
+        for _ in $(seq 1 120); do
+            kill -0 "$pid" 2> /dev/null || { cat "$HOME/kalvet.log" >&2; blad "Kalvet zakończył się"; }
+            w=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) || true
+            [ -n "$w" ] && { echo "$w"; return 0; }
+            sleep 0.5
+        done
+        blad "nie pojawiło się okno $1"
+    }
+    w=$(okno '^O programie$')
+    for _ in $(seq 1 20); do
+        xdotool search --onlyvisible --name '^O programie$' > /dev/null 2>&1 || break
+        xdotool mousemove --window "$w" 20 20 windowfocus --sync "$w" 2> /dev/null || true
+        xdotool key --clearmodifiers Return
+        sleep 0.5
+    done
+    glowne=$(okno '^Kalvet ver')
+    echo "okno główne: $(xdotool getwindowname "$glowne")"
+    if [ -n "$zrzut" ] && command -v import > /dev/null; then
+        sleep 1
+        import -window root "$HOME/$zrzut"
+    fi
+    kill -TERM "$pid"
+    for _ in $(seq 1 40); do kill -0 "$pid" 2> /dev/null || break; sleep 0.5; done
+    kill -0 "$pid" 2> /dev/null && blad "Kalvet nie zakończył się na SIGTERM"
+    exit 0
+    ;;
+
+--w-korzeniu)
+    # Inside the copy, as root.
+    wynik=/mnt
+    export ISC_USER=SYSDBA ISC_PASSWORD=bluecanoe LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive
+    krok() { echo "== $*"; }
+    # The command (input from stdin) must fail with the reason given.
+    odmowa() {
+        local powod="$1" odpowiedz
+        shift
+        if odpowiedz=$("$@" 2>&1); then
+            blad "udało się: $*"
+        fi
+        grep -q "$powod" <<< "$odpowiedz" || blad "nie ta odmowa ($powod): $odpowiedz"
+    }
+    poczatek=$SECONDS
+
+    mkdir -m 1777 /tmp/.X11-unix
+    krok "serwer Firebird kopii na 127.0.0.1"
+    bash /tmp/serwer-firebird.sh
+
+    krok "apt instaluje kalvet i kalvet-serwer"
+    apt-get install -y -q --no-install-recommends /tmp/pakiety/kalvet_*.deb /tmp/pakiety/kalvet-serwer_*.deb \
+        > "$wynik/apt.log" 2>&1 || { cat "$wynik/apt.log"; blad "apt-get install"; }
+    sed -n '/Stanowiska Kalvet/,$p' "$wynik/apt.log"
+
+    krok "folder danych, grupa, linia sieciowa, folder blokad"
+    dane=/var/lib/Merivan/Kalvet/Dane
+    [ "$(stat -c '%a %U %G' "$dane")" = "2770 root kalvet" ] || blad "folder danych: $(stat -c '%a %U %G' "$dane")"
+    [ "$(stat -c '%a %U %G' /etc/kalvet/fnet.cfg)" = "664 root kalvet" ] || blad "fnet.cfg"
+    [ "$(stat -c '%a %G' /run/kalvet)" = "2770 kalvet" ] || blad "/run/kalvet"
+    id -nG firebird | grep -qw kalvet || blad "firebird poza grupą kalvet"
+
+    useradd -m -s /bin/bash -G kalvet anna
+    useradd -m -s /bin/bash -G kalvet piotr
+    useradd -m -s /bin/bash obcy
+    polecenie=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.merivan.Kalvet.desktop | head -n 1)
+    ekran() { # user, name of the screenshot
+        runuser -u "$1" -- env -i HOME="/home/$1" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+            xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "$2"
+        if [ -n "$2" ] && [ -f "/home/$1/$2" ]; then
+            cp "/home/$1/$2" "$wynik/"
+        fi
+    }
+
+    krok "anna uruchamia Kalvet poleceniem pozycji menu: $polecenie"
+    ekran anna okno-glowne-zainstalowane.png
+    [ -f "$dane/kv.fdb" ] || blad "brak bazy w folderze danych"
+    [ "$(stat -c '%G' "$dane/kv.fdb")" = kalvet ] || blad "baza nie należy do grupy kalvet"
+    [ "$(( 0$(stat -c '%a' "$dane/kv.fdb") & 060 ))" -eq $(( 060 )) ] || blad "grupa nie pisze do bazy"
+    [ -L /usr/lib/kalvet/kv ] && [ -f /usr/lib/kalvet/kv ] || blad "szablon instalacji zniknął"
+
+    krok "piotr (grupa) otwiera bazę folderu danych, obcy nie"
+    zapytanie="select count(*) from FIRMA;"
+    echo "$zapytanie" | runuser -u piotr -- env FIREBIRD_LOCK=/run/kalvet isql-fb -q -b "$dane/kv.fdb" \
+        > /dev/null || blad "piotr nie otworzył bazy"
+    runuser -u obcy -- test -r "$dane/kv.fdb" && blad "obcy czyta bazę"
+    echo "$zapytanie" | odmowa 'Permission denied' runuser -u obcy -- env FIREBIRD_LOCK=/home/obcy \
+        isql-fb -q -b "$dane/kv.fdb"
+
+    krok "linia sieciowa: członek grupy ją zapisuje, obcy nie"
+    runuser -u obcy -- sh -c 'printf x > /usr/lib/kalvet/fnet.cfg' 2> /dev/null && blad "obcy zapisał fnet.cfg"
+    runuser -u anna -- sh -c 'printf %s 127.0.0.1:/var/lib/kalvet-serwer > /usr/lib/kalvet/fnet.cfg'
+    [ "$(cat /etc/kalvet/fnet.cfg)" = 127.0.0.1:/var/lib/kalvet-serwer ] || blad "fnet.cfg"
+
+    krok "poświadczenia serwera"
+    poswiadczenia=/etc/kalvet-serwer/Kalvet.conf
+    [ "$(stat -c '%a %U' "$poswiadczenia")" = "600 root" ] || blad "plik poświadczeń"
+    uzytkownik=$(sed -n 's/^Uzytkownik=//p' "$poswiadczenia")
+    haslo=$(sed -n 's/^Haslo=//p' "$poswiadczenia")
+    [ "$uzytkownik" = KALVET ] && [ ${#haslo} -ge 16 ] || blad "poświadczenia"
+    [ "$(stat -c '%a %U' /var/lib/kalvet-serwer/kv.fdb)" = "660 firebird" ] || blad "baza serwera"
+    for u in anna piotr; do
+        install -d -o "$u" -g "$u" -m 700 "/home/$u/.config" "/home/$u/.config/Merivan"
+        install -o "$u" -g "$u" -m 600 "$poswiadczenia" "/home/$u/.config/Merivan/Kalvet.conf"
+    done
+
+    krok "anna i piotr: Kalvet na bazie serwera jako $uzytkownik"
+    ekran anna okno-glowne-sieciowe.png
+    ekran piotr ""
+    # One writes, the other reads, each with its own credentials.
+    serwerowa=127.0.0.1:/var/lib/kalvet-serwer/kv.fdb
+    jako() { # user, statements
+        runuser -u "$1" -- bash -c '
+            u=$(sed -n "s/^Uzytkownik=//p" ~/.config/Merivan/Kalvet.conf)
+            h=$(sed -n "s/^Haslo=//p" ~/.config/Merivan/Kalvet.conf)
+            ISC_USER="$u" ISC_PASSWORD="$h" isql-fb -q -b "$0"' "$serwerowa" <<< "$2"
+    }
+    jako anna "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON)
+              values ('Firma Anny', '', '', '', '', '', '', ''); commit;" || blad "anna nie zapisała"
+    jako piotr "select NAZWA1 from FIRMA;" | grep -q 'Firma Anny' || blad "piotr nie widzi zmiany anny"
+
+    krok "$uzytkownik: nic z innej bazy, żadnej nowej bazy"
+    echo "create database '127.0.0.1:/tmp/inna.fdb'; create table TAJNE (X integer); commit;" |
+        isql-fb -q -b > /dev/null || blad "baza SYSDBA"
+    echo "select * from TAJNE;" |
+        odmowa 'no permission for SELECT' env ISC_USER=KALVET ISC_PASSWORD="$haslo" isql-fb -q -b 127.0.0.1:/tmp/inna.fdb
+    echo "create database '127.0.0.1:/tmp/jego.fdb';" |
+        odmowa 'no permission for CREATE' env ISC_USER=KALVET ISC_PASSWORD="$haslo" isql-fb -q -b
+    [ ! -e /tmp/jego.fdb ] || blad "$uzytkownik założył bazę"
+
+    krok "usunięcie pakietów zostawia dane"
+    apt-get remove -y -q kalvet kalvet-serwer > "$wynik/apt-remove.log" 2>&1 || { cat "$wynik/apt-remove.log"; blad "remove"; }
+    [ ! -e /usr/lib/kalvet/Kalvet ] || blad "program został"
+    [ -f "$dane/kv.fdb" ] && [ -f /var/lib/kalvet-serwer/kv.fdb ] || blad "dane zniknęły przy usunięciu"
+    apt-get purge -y -q kalvet kalvet-serwer > "$wynik/apt-purge.log" 2>&1 || { cat "$wynik/apt-purge.log"; blad "purge"; }
+    [ ! -e /etc/kalvet ] && [ ! -e /etc/kalvet-serwer ] || blad "konfiguracja została po purge"
+    [ -f "$dane/kv.fdb" ] && [ -f /var/lib/Merivan/Kalvet/Opisy.txt ] && [ -f /var/lib/kalvet-serwer/kv.fdb ] ||
+        blad "dane zniknęły przy purge"
+    echo "Instalacja w porządku ($((SECONDS - poczatek)) s)"
+    exit 0
+    ;;
+
+--w-przestrzeni)
+    # In the new namespaces: the copy of / and what it needs.
+    tmp="$2" pakiety="$3" zrodla="$4" wynik="$5"
+    k="$tmp/korzen"
+    mount -t overlay overlay -o "lowerdir=/,upperdir=$tmp/gora,workdir=$tmp/praca" "$k" || exit 77
+    mount -t proc proc "$k/proc"
+    mount --rbind /dev "$k/dev"
+    mount -t tmpfs tmpfs "$k/dev/shm"
+    mount --rbind /sys "$k/sys"
+    mount -t tmpfs -o mode=1777 tmpfs "$k/tmp"
+    mount -t tmpfs -o mode=755 tmpfs "$k/run"
+    mount --bind "$wynik" "$k/mnt"
+    ip link set lo up
+    mkdir "$k/tmp/pakiety"
+    cp "$pakiety"/*.deb "$k/tmp/pakiety/"
+    cp "$zrodla/scripts/serwer-firebird.sh" "$k/tmp/"
+    cp "$0" "$k/tmp/instalacja.sh"
+    chmod 755 "$k/tmp/instalacja.sh"
+    exec chroot "$k" bash /tmp/instalacja.sh --w-korzeniu
+    ;;
+esac
+
+pakiety="$(cd "$1" && pwd)"
+zrodla="$(cd "$2" && pwd)"
+mkdir -p "$3"
+wynik="$(cd "$3" && pwd)"
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Pominięty: instalacja pakietów wymaga roota"
+    exit 77
+fi
+if ! unshare --mount --net --pid --ipc --fork --propagation private true 2> /dev/null; then
+    echo "Pominięty: brak przestrzeni nazw (unshare)"
+    exit 77
+fi
+tmp="$(mktemp -d /var/tmp/kalvet-instalacja.XXXXXX)"
+# The merged copy is mounted only inside the namespaces, so it is gone with
+# them; the empty mount point goes by rmdir, never by a recursive removal.
+trap 'rm -rf "$tmp/gora" "$tmp/praca"; rmdir "$tmp/korzen" "$tmp"' EXIT
+mkdir "$tmp/gora" "$tmp/praca" "$tmp/korzen"
+unshare --mount --net --pid --ipc --fork --propagation private \
+    bash "$0" --w-przestrzeni "$tmp" "$pakiety" "$zrodla" "$wynik"
