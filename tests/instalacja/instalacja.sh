@@ -56,6 +56,20 @@ case "${1:-}" in
         sleep 1
         import -window root "$HOME/$zrzut"
     fi
+    # A workstation that stays: the window's pixels on each request
+    # (a file zrob-N in the home folder), until koniec.
+    if [ "${4:-}" = czuwaj ]; then
+        while [ ! -e "$HOME/koniec" ]; do
+            for zadanie in "$HOME"/zrob-*; do
+                [ -e "$zadanie" ] || continue
+                n="${zadanie##*-}"
+                import -window "$glowne" rgb:- | sha1sum > "$HOME/obraz-$n"
+                rm -f "$zadanie"
+            done
+            kill -0 "$pid" 2> /dev/null || blad "Kalvet zakończył się"
+            sleep 0.2
+        done
+    fi
     kill -TERM "$pid"
     for _ in $(seq 1 40); do kill -0 "$pid" 2> /dev/null || break; sleep 0.5; done
     kill -0 "$pid" 2> /dev/null && blad "Kalvet nie zakończył się na SIGTERM"
@@ -152,6 +166,56 @@ case "${1:-}" in
     jako anna "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON)
               values ('Firma Anny', '', '', '', '', '', '', ''); commit;" || blad "anna nie zapisała"
     jako piotr "select NAZWA1 from FIRMA;" | grep -q 'Firma Anny' || blad "piotr nie widzi zmiany anny"
+
+    krok "anna i piotr razem: każde widzi zmianę drugiego przez zdarzenie"
+    # The first company is the one the settings choose by default.
+    jako anna "insert into KONTRAHENT (IDFIRMA, NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP,
+               TELEFON, AKTYWNY) values (1, 'Odbiorca', '', '', '', '', '', '', '', 'Y'); commit;" ||
+        blad "odbiorca"
+    dzien=$(( $(date +%s) / 86400 + 25569 ))
+    nota() { # user, number
+        jako "$1" "insert into NOTA (IDFIRMA, IDKONTRAHENT, DATA, NUMER, OBCIAZYLISMY, UZNALISMY, TRESC, MIESIAC, ROK)
+                   select 1, max(IDKONTRAHENT), $dzien, $2, 100, 0, 'Nota $1', $(date +%-m), $(date +%Y)
+                   from KONTRAHENT; commit;" || blad "nota $1"
+    }
+    for u in anna piotr; do
+        rm -f /home/$u/koniec /home/$u/obraz-* /home/$u/zrob-*
+        runuser -u "$u" -- env -i HOME="/home/$u" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+            xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "" czuwaj \
+            > "/tmp/stanowisko-$u.log" 2>&1 &
+    done
+    obraz() { # N: both windows' pixels now
+        touch /home/anna/zrob-$1 /home/piotr/zrob-$1
+        for _ in $(seq 1 100); do
+            [ -s /home/anna/obraz-$1 ] && [ -s /home/piotr/obraz-$1 ] && return 0
+            sleep 0.3
+        done
+        cat /tmp/stanowisko-*.log >&2
+        blad "brak obrazu okna $1"
+    }
+    rozne() { ! cmp -s "/home/$1/obraz-$2" "/home/$1/obraz-$3"; }
+    for _ in $(seq 1 120); do
+        [ "$(grep -l 'okno główne' /tmp/stanowisko-*.log 2> /dev/null | wc -l)" -eq 2 ] && break
+        sleep 0.5
+    done
+    sleep 2
+    obraz 1
+    sleep 2
+    obraz 2
+    for u in anna piotr; do
+        rozne $u 1 2 && blad "okno $u zmienia się samo"
+    done
+    nota anna 1
+    sleep 3
+    obraz 3
+    rozne piotr 2 3 || blad "piotr nie widzi noty anny"
+    nota piotr 2
+    sleep 3
+    obraz 4
+    rozne anna 3 4 || blad "anna nie widzi noty piotra"
+    touch /home/anna/koniec /home/piotr/koniec
+    wait
+    cat /tmp/stanowisko-*.log
 
     krok "$uzytkownik: nic z innej bazy, żadnej nowej bazy"
     echo "create database '127.0.0.1:/tmp/inna.fdb'; create table TAJNE (X integer); commit;" |
