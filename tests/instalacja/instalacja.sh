@@ -9,8 +9,9 @@
 #     command under Xvfb until the main window shows, with the database made
 #     in the shared data folder; piotr, another member, opens that database;
 #     obcy, outside the group, cannot;
-#   - a member writes the network line through the program folder, obcy
-#     cannot; anna's and piotr's Kalvet each reach the server's database as
+#   - Wexon, by its menu entry's command, writes the network line as a
+#     member and as root (what the menu's pkexec action runs), leaving the
+#     file to the group; obcy cannot write it; anna's and piotr's Kalvet each reach the server's database as
 #     the Kalvet user with their own copy of the credentials, and one sees
 #     what the other wrote; that user reads nothing of another database and
 #     creates none;
@@ -76,6 +77,46 @@ case "${1:-}" in
     exit 0
     ;;
 
+--wexon)
+    # On the X server of xvfb-run: Wexon by its menu entry's command, the
+    # server and the folder typed, saved and confirmed.
+    polecenie="$2" serwer="$3" sciezka="$4"
+    $polecenie > "$HOME/wexon.log" 2>&1 &
+    pid=$!
+    okno() {
+        local w=""
+        for _ in $(seq 1 60); do
+            w=$(xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n 1) || true
+            [ -n "$w" ] && { echo "$w"; return 0; }
+            sleep 0.5
+        done
+        cat "$HOME/wexon.log" >&2
+        blad "nie pojawiło się okno $1"
+    }
+    klawisze() {
+        local w="$1"
+        shift
+        xdotool mousemove --window "$w" 5 5 windowfocus --sync "$w" 2> /dev/null || true
+        xdotool "$@"
+    }
+    w=$(okno '^Konfiguracja stanowiska sieciowego$')
+    sleep 0.5
+    klawisze "$w" type --delay 20 "$serwer"
+    xdotool key Tab
+    xdotool type --delay 20 "$sciezka"
+    xdotool key Return
+    w=$(okno '^Konfiguracja stanowiska$')
+    sleep 0.5
+    klawisze "$w" key alt+t
+    sleep 1
+    w=$(okno '^Konfiguracja stanowiska$')
+    klawisze "$w" key Return
+    for _ in $(seq 1 40); do kill -0 "$pid" 2> /dev/null || break; sleep 0.5; done
+    kill -0 "$pid" 2> /dev/null && blad "Wexon nie zakończył się"
+    wait "$pid" || true
+    exit 0
+    ;;
+
 --w-korzeniu)
     # Inside the copy, as root.
     wynik=/mnt
@@ -135,10 +176,20 @@ case "${1:-}" in
     echo "$zapytanie" | odmowa 'Permission denied' runuser -u obcy -- env FIREBIRD_LOCK=/home/obcy \
         isql-fb -q -b "$dane/kv.fdb"
 
-    krok "linia sieciowa: członek grupy ją zapisuje, obcy nie"
+    krok "linia sieciowa: Wexon członka grupy i administratora ją zapisuje, obcy nie"
     runuser -u obcy -- sh -c 'printf x > /usr/lib/kalvet/fnet.cfg' 2> /dev/null && blad "obcy zapisał fnet.cfg"
-    runuser -u anna -- sh -c 'printf %s 127.0.0.1:/var/lib/kalvet-serwer > /usr/lib/kalvet/fnet.cfg'
-    [ "$(cat /etc/kalvet/fnet.cfg)" = 127.0.0.1:/var/lib/kalvet-serwer ] || blad "fnet.cfg"
+    wexon=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.merivan.Wexon.desktop | head -n 1)
+    wexon_jako() { # user, server, folder
+        runuser -u "$1" -- env -i HOME="$(getent passwd "$1" | cut -d: -f6)" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+            xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --wexon "$wexon" "$2" "$3"
+        [ "$(cat /etc/kalvet/fnet.cfg)" = "$2:$3" ] || blad "Wexon ($1) nie zapisał fnet.cfg: $(cat /etc/kalvet/fnet.cfg)"
+        [ "$(stat -c '%a %G' /etc/kalvet/fnet.cfg)" = "664 kalvet" ] ||
+            blad "fnet.cfg po Wexonie ($1): $(stat -c '%a %U %G' /etc/kalvet/fnet.cfg)"
+        [ -L /usr/lib/kalvet/fnet.cfg ] || blad "Wexon ($1) zastąpił dowiązanie"
+    }
+    wexon_jako anna localhost /var/lib/kalvet-serwer
+    # The administrator's Wexon (what pkexec runs) leaves the file to the group.
+    wexon_jako root 127.0.0.1 /var/lib/kalvet-serwer
 
     krok "poświadczenia serwera"
     poswiadczenia=/etc/kalvet-serwer/Kalvet.conf
