@@ -147,7 +147,7 @@ case "${1:-}" in
     [ "$(stat -c '%a %U %G' "$dane")" = "2770 root kalvet" ] || blad "folder danych: $(stat -c '%a %U %G' "$dane")"
     [ "$(stat -c '%a %U %G' /etc/kalvet/fnet.cfg)" = "664 root kalvet" ] || blad "fnet.cfg"
     [ "$(stat -c '%a %G' /run/kalvet)" = "2770 kalvet" ] || blad "/run/kalvet"
-    id -nG firebird | grep -qw kalvet || blad "firebird poza grupą kalvet"
+    grep -qw kalvet <<< "$(id -nG firebird)" || blad "firebird poza grupą kalvet"
 
     useradd -m -s /bin/bash -G kalvet anna
     useradd -m -s /bin/bash -G kalvet piotr
@@ -216,7 +216,7 @@ case "${1:-}" in
     }
     jako anna "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON)
               values ('Firma Anny', '', '', '', '', '', '', ''); commit;" || blad "anna nie zapisała"
-    jako piotr "select NAZWA1 from FIRMA;" | grep -q 'Firma Anny' || blad "piotr nie widzi zmiany anny"
+    grep -q 'Firma Anny' <<< "$(jako piotr "select NAZWA1 from FIRMA;")" || blad "piotr nie widzi zmiany anny"
 
     krok "anna i piotr razem: każde widzi zmianę drugiego przez zdarzenie"
     # The first company is the one the settings choose by default.
@@ -276,6 +276,15 @@ case "${1:-}" in
     echo "create database '127.0.0.1:/tmp/jego.fdb';" |
         odmowa 'no permission for CREATE' env ISC_USER=KALVET ISC_PASSWORD="$haslo" isql-fb -q -b
     [ ! -e /tmp/jego.fdb ] || blad "$uzytkownik założył bazę"
+    echo "drop table NOTA;" |
+        odmowa 'no permission' env ISC_USER=KALVET ISC_PASSWORD="$haslo" isql-fb -q -b "$serwerowa"
+
+    krok "kalvet-serwer jeszcze raz: ta sama baza i to samo hasło"
+    ponownie=$(kalvet-serwer) || blad "kalvet-serwer"
+    grep -q "Ścieżka dostępu do katalogu bazy: /var/lib/kalvet-serwer" <<< "$ponownie" ||
+        blad "kalvet-serwer nie pokazał linii dla Wexona: $ponownie"
+    [ "$(sed -n 's/^Haslo=//p' "$poswiadczenia")" = "$haslo" ] || blad "hasło zmienione"
+    grep -q 'Firma Anny' <<< "$(jako piotr "select NAZWA1 from FIRMA;")" || blad "baza serwera zastąpiona"
 
     krok "usunięcie pakietów zostawia dane"
     apt-get remove -y -q kalvet kalvet-serwer > "$wynik/apt-remove.log" 2>&1 || { cat "$wynik/apt-remove.log"; blad "remove"; }

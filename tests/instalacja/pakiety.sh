@@ -54,7 +54,7 @@ for pakiet in libfbclient2 firebird3.0-server-core libqt6widgets6 qt6-translatio
     grep -Eq "(^|, )$pakiet( |,|$)" <<< "$zalezne" || blad "kalvet: brak zależności $pakiet ($zalezne)"
 done
 grep -q libreoffice-writer <<< "$(dpkg-deb -f "${stanowisko[0]}" Recommends)" || blad "kalvet: Recommends"
-file -L "$korzen/usr/lib/kalvet/Kalvet" | grep -q ', stripped' || blad "Kalvet nie okrojony"
+grep -q ', stripped' <<< "$(file -L "$korzen/usr/lib/kalvet/Kalvet")" || blad "Kalvet nie okrojony"
 
 # The server.
 korzen="$tmp/serwer"
