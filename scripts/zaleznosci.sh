@@ -15,8 +15,10 @@ if [ "${1:-}" = "testy" ]; then
     pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-calc-nogui
               fonts-liberation2 poppler-utils libbenchmark-dev)
     # The menu entries and the AppStream metadata are checked by the
-    # desktop's own validators.
-    pakiety+=(desktop-file-utils appstream)
+    # desktop's own validators. The installation test compares the windows'
+    # pixels (ImageMagick), brings up the loopback of its own network
+    # namespace (iproute2) and reads the programs' headers (file).
+    pakiety+=(desktop-file-utils appstream imagemagick iproute2 file)
 fi
 
 if [ "${1:-}" = "testy" ] || [ "${1:-}" = "pakiety" ]; then
