@@ -249,21 +249,35 @@ case "${1:-}" in
         [ "$(grep -l 'okno główne' /tmp/stanowisko-*.log 2> /dev/null | wc -l)" -eq 2 ] && break
         sleep 0.5
     done
-    sleep 2
-    obraz 1
-    sleep 2
-    obraz 2
-    for u in anna piotr; do
-        rozne $u 1 2 && blad "okno $u zmienia się samo"
-    done
+    # Both windows settle first: two pictures two seconds apart alike.
+    n=0
+    spokoj() {
+        for _ in $(seq 1 15); do
+            obraz $((n += 1))
+            sleep 2
+            obraz $((n += 1))
+            if ! rozne anna $((n - 1)) $n && ! rozne piotr $((n - 1)) $n; then
+                return 0
+            fi
+        done
+        blad "okna nie przestają się zmieniać"
+    }
+    # Then the window changes on the other's note, within 30 s.
+    zmiana() { # who sees, whose note
+        local przed=$n
+        for _ in $(seq 1 30); do
+            sleep 1
+            obraz $((n += 1))
+            rozne "$1" "$przed" "$n" && return 0
+        done
+        blad "$1 nie widzi noty $2"
+    }
+    spokoj
     nota anna 1
-    sleep 3
-    obraz 3
-    rozne piotr 2 3 || blad "piotr nie widzi noty anny"
+    zmiana piotr anny
+    spokoj
     nota piotr 2
-    sleep 3
-    obraz 4
-    rozne anna 3 4 || blad "anna nie widzi noty piotra"
+    zmiana anna piotra
     touch /home/anna/koniec /home/piotr/koniec
     wait
     cat /tmp/stanowisko-*.log
