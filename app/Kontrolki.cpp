@@ -74,7 +74,7 @@ QToolButton* PrzyciskAkcji(QAction* akcja, const QString& nazwa)
     b->setObjectName(nazwa);
     b->setDefaultAction(akcja);
     b->setAccessibleName(akcja->text().remove(u'&'));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setMinimumWidth(90);
     return b;
 }

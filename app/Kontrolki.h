@@ -26,8 +26,8 @@ QLabel* EtykietaPola(const QString& tekst, QWidget* pole);
 // Tab goes from each widget to the next, in the order given.
 void KolejnoscTab(std::initializer_list<QWidget*> kolejne);
 
-// A text button that runs an action and follows its state; the action's
-// text is its accessible name.
+// A button with the action's picture and text that runs the action and
+// follows its state; the action's text is its accessible name.
 QToolButton* PrzyciskAkcji(QAction* akcja, const QString& nazwa);
 
 // Shows a model's current row in the grid, in the column the cursor is in

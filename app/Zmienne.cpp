@@ -72,6 +72,17 @@ void usunPlikiZListy(const QString& folderProgramu, const QStringList& nazwy)
     }
 }
 
+// A data folder shared by a group (its group may write there) gets a
+// database the whole group may read and write, whatever the umask of the
+// user who happened to start first.
+void dostepDlaGrupy(const QString& folderDanych, const QString& baza)
+{
+    if (!QFileInfo(folderDanych).permissions().testFlag(QFileDevice::WriteGroup))
+        return;
+    QFile plik(baza);
+    plik.setPermissions(plik.permissions() | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+}
+
 }  // namespace
 
 QString PierwszaLinia(const QString& plik)
@@ -158,12 +169,16 @@ WynikStartu InicjalizacjaStartowa(const Platforma& p)
         // the template never replaces it, the connection then names it.
         const QFileInfo wpis(baza);
         if (wpis.exists() || wpis.isSymLink()) {
-            // The template goes only once the database is really there.
-            if (wpis.exists())
+            // The template goes only once the database is really there. A
+            // link is an installation's, which keeps the template for the
+            // next data folder: the link stays.
+            if (wpis.exists() && !QFileInfo(szablon).isSymLink())
                 QFile::remove(szablon);
         } else if (QFileInfo::exists(szablon)) {
-            if (KopiujPlik(szablon, baza))
+            if (KopiujPlik(szablon, baza)) {
+                dostepDlaGrupy(s.folderDanych, baza);
                 InformacjaSerwisowa(QStringLiteral("Instalacja nowej bazy"));
+            }
         } else {
             PokazBlad(QStringLiteral("Brak szablonu bazy. Proszę o kontakt z Velstro MERIVAN."));
         }

@@ -1,5 +1,6 @@
 #include "parties/Firma_Vok.h"
 
+#include "app/ImageList1.h"
 #include "app/Komunikaty.h"
 #include "app/Kontrolki.h"
 #include "app/UkladNaglowka.h"
@@ -32,6 +33,9 @@ TfrmFirma::TfrmFirma(TDataModule1& dm, QWidget* rodzic)
     actWybierz = NowaAkcja(this, QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
     // Esc is the dialog's own reject.
     actWyjscie = NowaAkcja(this, QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
+    ImageList1::Ustaw({{actDodaj, ImageList1::Dodaj}, {actPopraw, ImageList1::Popraw}, {actKasuj, ImageList1::Kasuj},
+                       {actPokaz, ImageList1::Pokaz}, {actWybierz, ImageList1::Wybierz},
+                       {actWyjscie, ImageList1::Zamknij}});
     connect(actDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Dodaj(); }); });
     connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Popraw(); }); });
     connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Kasuj(); }); });

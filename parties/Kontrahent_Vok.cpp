@@ -1,5 +1,6 @@
 #include "parties/Kontrahent_Vok.h"
 
+#include "app/ImageList1.h"
 #include "app/Komunikaty.h"
 #include "app/Kontrolki.h"
 #include "app/UkladNaglowka.h"
@@ -33,6 +34,9 @@ TfrmKontrahent::TfrmKontrahent(TDataModule1& dm, int idFirmy, bool wybor, QWidge
     actSzukaj = NowaAkcja(this, QStringLiteral("actSzukaj"), QStringLiteral("Szukaj"));
     actWybierz = NowaAkcja(this, QStringLiteral("actWybierz"), QStringLiteral("Wybierz"));
     actWyjscie = NowaAkcja(this, QStringLiteral("actWyjscie"), QStringLiteral("Wyjście"));
+    ImageList1::Ustaw({{actDodaj, ImageList1::Dodaj}, {actPopraw, ImageList1::Popraw}, {actKasuj, ImageList1::Kasuj},
+                       {actPokaz, ImageList1::Pokaz}, {actSzukaj, ImageList1::Szukaj}, {actWybierz, ImageList1::Wybierz},
+                       {actWyjscie, ImageList1::Zamknij}});
     connect(actDodaj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Dodaj(); }); });
     connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Popraw(); }); });
     connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->Kasuj(); }); });

@@ -1,5 +1,6 @@
 #include "program/Main.h"
 
+#include "app/ImageList1.h"
 #include "app/Komunikaty.h"
 #include "app/Kontrolki.h"
 #include "app/Srodowisko.h"
@@ -72,6 +73,14 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     Archiwizacja1 = NowaAkcja(this, QStringLiteral("Archiwizacja1"), QStringLiteral("Archiwizacja"));
     Dearchiwizacja1 = NowaAkcja(this, QStringLiteral("Dearchiwizacja1"), QStringLiteral("Dearchiwizacja"));
     mnuWyjscie = NowaAkcja(this, QStringLiteral("Wyjscie1"), QStringLiteral("&Wyjście"));
+    ImageList1::Ustaw({{actDodaj, ImageList1::Dodaj}, {actPopraw, ImageList1::Popraw}, {actPokaz, ImageList1::Pokaz},
+                       {actKasuj, ImageList1::Kasuj}, {actDrukuj, ImageList1::Drukuj}, {actUp, ImageList1::DoGory},
+                       {actDown, ImageList1::WDol}, {actFiltr, ImageList1::Filtruj},
+                       {actZmianaFirmy, ImageList1::ZmianaFirmy}, {actRejestrNot, ImageList1::RejestrNot},
+                       {mnuOdbiorcy, ImageList1::Odbiorcy}, {mnuPodrecznik, ImageList1::Podrecznik},
+                       {mnuStronaInternetowa, ImageList1::StronaInternetowa},
+                       {mnuFolderWydrukow, ImageList1::FolderWydrukow}, {Archiwizacja1, ImageList1::Archiwizacja},
+                       {Dearchiwizacja1, ImageList1::Dearchiwizacja}});
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
     // The note list is not re-read after the recipients window.
@@ -167,6 +176,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     przyciskFont.setPointSizeF(przyciskFont.pointSizeF() * 1.3);
     bbtnZmianaFirmy->setFont(przyciskFont);
     bbtnZmianaFirmy->setMinimumSize(200, 40);
+    bbtnZmianaFirmy->setIcon(actZmianaFirmy->icon());
     connect(bbtnZmianaFirmy, &QPushButton::clicked, actZmianaFirmy, &QAction::trigger);
     auto* ukladWyboru = new QVBoxLayout(pnlWyborFirmy_);
     ukladWyboru->addStretch(5);
@@ -246,6 +256,7 @@ void TfrmMain::zbudujMenu()
     QMenu* zest = menuBar()->addMenu(QStringLiteral("&Zestawienia"));
     zest->addAction(actRejestrNot);
     QAction* eksport = zest->addAction(QStringLiteral("Eksport do arkusza (CSV)"));
+    eksport->setIcon(ImageList1::Ikona(ImageList1::EksportCsv));
     eksport->setObjectName(QStringLiteral("actEksportCsv"));
     connect(eksport, &QAction::triggered, this,
             [this] { Bezpiecznie([this] { EksportCsv(*model_).actEksportCsv(); }); });
@@ -283,6 +294,9 @@ QWidget* TfrmMain::zbudujPrzyciski()
     auto* wyjscie = new QToolButton;
     wyjscie->setObjectName(QStringLiteral("bbtnWyjscie"));
     wyjscie->setText(QStringLiteral("Wyjście"));
+    // Only the button: the menu bar would show the picture instead of the text.
+    wyjscie->setIcon(ImageList1::Ikona(ImageList1::Wyjscie));
+    wyjscie->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     wyjscie->setMinimumWidth(90);
     connect(wyjscie, &QToolButton::clicked, this, &QWidget::close);
     uklad->addWidget(wyjscie);

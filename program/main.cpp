@@ -1,3 +1,4 @@
+#include "app/FolderBlokad.h"
 #include "app/KoniecNaSygnal.h"
 #include "notes/StanPoczatkowyNot.h"
 #include "program/OknaProgramu.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -22,18 +24,17 @@ bool jestEkran()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The embedded engine keeps its locks in /tmp/firebird, which belongs to
-// the firebird group; a user outside it gets a lock folder of its own.
+// The embedded engine's lock folder: the users of the shared data folder
+// share the installation's; a user outside the firebird group, which owns
+// /tmp/firebird, otherwise gets one of its own.
 void folderBlokad()
 {
     if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
         return;
-    const QFileInfo wspolny(QStringLiteral("/tmp/firebird"));
-    if (!wspolny.exists() || wspolny.isWritable())
-        return;
-    const QString wlasny = QDir::homePath() + QStringLiteral("/.cache/Merivan/firebird");
-    QDir().mkpath(wlasny);
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(wlasny));
+    const QString folder = FolderBlokad(QStringLiteral("/run/kalvet"), QStringLiteral("/tmp/firebird"),
+                                        QDir::homePath() + QStringLiteral("/.cache/Merivan/firebird"));
+    if (!folder.isEmpty())
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }
 
 }  // namespace
@@ -48,6 +49,12 @@ int main(int argc, char* argv[])
     folderBlokad();
     QApplication aplikacja(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvet"));
+    // The menu entry's name and icon, also where the theme has no icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.merivan.Kalvet"));
+    QIcon wlasna;
+    for (int rozmiar : {16, 32, 48, 64, 128})
+        wlasna.addFile(QStringLiteral(":/aplikacja/%1x%1/apps/pl.merivan.Kalvet.png").arg(rozmiar));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pl.merivan.Kalvet"), wlasna));
     // The main window ends the program itself, after its exit question.
     QApplication::setQuitOnLastWindowClosed(false);
     KoniecNaSygnal::instancja();

@@ -3,16 +3,28 @@
 # suite needs (the Firebird server, GoogleTest). Safe to run again.
 set -euo pipefail
 
-# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing.
+# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing;
+# rsvg-convert (librsvg2-bin) draws the icons into PNG at build time.
 pakiety=(cmake make g++ pkg-config ccache qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-         fonts-dejavu-core libreoffice-writer-nogui)
+         fonts-dejavu-core libreoffice-writer-nogui librsvg2-bin)
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts and the spreadsheet export back in the
     # tests, pdftotext (poppler-utils) their pages and the manual; Liberation
     # fonts carry the Polish letters. Google Benchmark for the benchmarks.
     pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-calc-nogui
               fonts-liberation2 poppler-utils libbenchmark-dev)
+    # The menu entries and the AppStream metadata are checked by the
+    # desktop's own validators. The installation test compares the windows'
+    # pixels (ImageMagick), brings up the loopback of its own network
+    # namespace (iproute2) and reads the programs' headers (file).
+    pakiety+=(desktop-file-utils appstream imagemagick iproute2 file)
+fi
+
+if [ "${1:-}" = "testy" ] || [ "${1:-}" = "pakiety" ]; then
+    # The Debian packages: CPack reads the libraries the programs link
+    # through dpkg-shlibdeps (dpkg-dev); lintian checks the packages.
+    pakiety+=(dpkg-dev lintian)
 fi
 
 if [ "${1:-}" = "zrzuty" ]; then

@@ -117,8 +117,11 @@ KonfiguracjaStanowiska::Wynik KonfiguracjaStanowiska::zapisz(const QString& serw
 
     const QByteArray linia = zloz(serwer, sciezka).toUtf8();
 
-    // QSaveFile keeps the old file intact if anything below fails.
+    // QSaveFile keeps the old file intact if anything below fails. Where
+    // only the file itself may be written (an installed workstation keeps
+    // it in a folder of root's), it is written in place.
     QSaveFile plik(sciezkaPliku());
+    plik.setDirectWriteFallback(true);
     // An unfinished QSaveFile is discarded by its destructor, so on failure
     // only the reason is kept.
     const bool zapisany = plik.open(QIODevice::WriteOnly) && plik.write(linia) == linia.size()

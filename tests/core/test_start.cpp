@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 void zapisz(const QString& plik, const QByteArray& tresc)
@@ -238,6 +240,52 @@ TEST_F(Start, TrybSerwisowyIWspolnyFolderDanych)
     // Shown once: the next start finds the database.
     ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
     EXPECT_EQ(ui.komunikaty.size(), 1);
+}
+
+TEST_F(Start, BazaWeWspolnymFolderzeGrupyJestDlaCalejGrupy)
+{
+    // The installation's data folder: the group may write, others nothing.
+    const QString dane = p.folderWspolny + "/Merivan/Kalvet/Dane";
+    ASSERT_TRUE(QDir().mkpath(dane));
+    ASSERT_TRUE(QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup));
+    ASSERT_TRUE(QFile::setPermissions(prog() + "kv", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const mode_t dawna = ::umask(077);
+    const WynikStartu wynik = InicjalizacjaStartowa(p);
+    ::umask(dawna);
+    ASSERT_EQ(wynik, WynikStartu::Zakonczony);
+    const QFileDevice::Permissions prawa = QFileInfo(dane + "/kv.fdb").permissions();
+    EXPECT_TRUE(prawa.testFlag(QFileDevice::ReadGroup) && prawa.testFlag(QFileDevice::WriteGroup))
+        << "another member of the group opens it next";
+    EXPECT_FALSE(prawa.testFlag(QFileDevice::WriteOther));
+}
+
+TEST_F(Start, FolderDanychBezPrawGrupyNieRozszerzaPraw)
+{
+    ASSERT_TRUE(QFile::setPermissions(prog() + "kv", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QDir().mkpath(prog() + "dane"));
+    ASSERT_TRUE(QFile::setPermissions(prog() + "dane", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                           QFileDevice::ExeGroup));
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_FALSE(QFileInfo(prog() + "dane/kv.fdb").permissions().testFlag(QFileDevice::WriteGroup));
+}
+
+TEST_F(Start, DowiazanySzablonInstalacjiZostajePoUtworzeniuBazy)
+{
+    // An installed program links the template from where the package keeps it.
+    const QString pakiet = korzen.path() + "/usr/share/kalvet/kv";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pakiet).path()));
+    ASSERT_TRUE(QFile::rename(prog() + "kv", pakiet));
+    ASSERT_TRUE(QFile::link(pakiet, prog() + "kv"));
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    ASSERT_TRUE(QFileInfo::exists(prog() + "dane/kv.fdb"));
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_TRUE(QFileInfo(prog() + "kv").isSymLink()) << "the link stays for the next data folder";
+    EXPECT_TRUE(QFileInfo::exists(pakiet));
 }
 
 TEST_F(Start, NieczytelnyFnetCfgKonczyZKomunikatem)

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <iostream>
+
 // Readable failure output for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -230,6 +232,40 @@ TEST_F(KonfiguracjaTest, NieZamykaOknoBezZapisu)
             EXPECT_EQ(odczytajPlik(plik()), StaraZawartosc);
         }
     }
+}
+
+// An installed program folder links fnet.cfg to the workstation's file in
+// a folder only root may write; the file itself is writable by the group
+// that may change the workstation.
+TEST_F(KonfiguracjaTest, ZapisPrzezDowiazanieDoPlikuWCudzymFolderze)
+{
+    const QString etc = katalog.filePath(QStringLiteral("etc"));
+    const QString program = katalog.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(etc));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString cel = etc + QStringLiteral("/fnet.cfg");
+    utworzPlik(cel, StaraZawartosc);
+    const auto prawa = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                       QFileDevice::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(cel, prawa));
+    ASSERT_TRUE(QFile::link(cel, program + QStringLiteral("/fnet.cfg")));
+    const bool folderZamkniety = ::geteuid() != 0;
+    if (folderZamkniety) {
+        ASSERT_TRUE(QFile::setPermissions(etc, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    EXPECT_EQ(KonfiguracjaStanowiska(program, rejestr.komunikator())
+                  .zapisz(QStringLiteral("127.0.0.1"), QStringLiteral("/var/lib/kalvet-serwer")),
+              KonfiguracjaStanowiska::Wynik::Close);
+    QFile::setPermissions(etc, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(rejestr.pokazane, (QList<Pokazany>{Pytanie, Ustawiona}));
+    EXPECT_TRUE(QFileInfo(program + QStringLiteral("/fnet.cfg")).isSymLink()) << "the link stays";
+    EXPECT_EQ(odczytajPlik(cel), QByteArray("127.0.0.1:/var/lib/kalvet-serwer"));
+    EXPECT_EQ(QFileInfo(cel).permissions() & prawa, prawa) << "the group may still write";
+    EXPECT_EQ(zawartoscFolderu(etc), QStringList{QStringLiteral("fnet.cfg")});
+    if (!folderZamkniety)
+        std::cout << "[ INFO     ] as root every folder is writable: the closed folder is not tried\n";
 }
 
 // ---- write failures -------------------------------------------------------

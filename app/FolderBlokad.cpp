@@ -1,0 +1,16 @@
+#include "app/FolderBlokad.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString FolderBlokad(const QString& grupowy, const QString& firebirda, const QString& wlasny)
+{
+    const QFileInfo grupa(grupowy);
+    if (!grupowy.isEmpty() && grupa.isDir() && grupa.isWritable())
+        return grupowy;
+    const QFileInfo wspolny(firebirda);
+    if (!wspolny.exists() || wspolny.isWritable())
+        return {};
+    QDir().mkpath(wlasny);
+    return wlasny;
+}

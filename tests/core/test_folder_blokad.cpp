@@ -1,0 +1,56 @@
+#include "app/FolderBlokad.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+class FolderBlokadTest : public ::testing::Test {
+protected:
+    QString sciezka(const QString& nazwa) const { return korzen.path() + u'/' + nazwa; }
+    QTemporaryDir korzen;
+};
+
+}  // namespace
+
+TEST_F(FolderBlokadTest, FolderGrupyMaPierwszenstwo)
+{
+    ASSERT_TRUE(QDir().mkpath(sciezka("run/kalvet")));
+    ASSERT_TRUE(QDir().mkpath(sciezka("tmp/firebird")));
+    EXPECT_EQ(FolderBlokad(sciezka("run/kalvet"), sciezka("tmp/firebird"), sciezka("dom/firebird")),
+              sciezka("run/kalvet"));
+    EXPECT_FALSE(QFileInfo::exists(sciezka("dom/firebird")));
+}
+
+TEST_F(FolderBlokadTest, BezFolderuGrupyFolderFirebirdaGdyWolnoPisac)
+{
+    ASSERT_TRUE(QDir().mkpath(sciezka("tmp/firebird")));
+    EXPECT_EQ(FolderBlokad(sciezka("run/kalvet"), sciezka("tmp/firebird"), sciezka("dom/firebird")), QString());
+    // No such folder yet: the engine makes its own.
+    EXPECT_EQ(FolderBlokad(QString(), sciezka("brak"), sciezka("dom/firebird")), QString());
+    // A file in the group folder's place is no folder.
+    QFile plik(sciezka("plik"));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.close();
+    EXPECT_EQ(FolderBlokad(sciezka("plik"), sciezka("tmp/firebird"), sciezka("dom/firebird")), QString());
+}
+
+TEST_F(FolderBlokadTest, CudzeFolderyDajaFolderWlasny)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into every folder";
+    ASSERT_TRUE(QDir().mkpath(sciezka("run/kalvet")));
+    ASSERT_TRUE(QDir().mkpath(sciezka("tmp/firebird")));
+    const auto tylkoOdczyt = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(sciezka("run/kalvet"), tylkoOdczyt));
+    ASSERT_TRUE(QFile::setPermissions(sciezka("tmp/firebird"), tylkoOdczyt));
+    EXPECT_EQ(FolderBlokad(sciezka("run/kalvet"), sciezka("tmp/firebird"), sciezka("dom/firebird")),
+              sciezka("dom/firebird"));
+    EXPECT_TRUE(QFileInfo(sciezka("dom/firebird")).isDir());
+}
