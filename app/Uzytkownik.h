@@ -2,11 +2,17 @@
 
 #include <QString>
 
+#include <functional>
+
 struct Firma;
 struct FiltrNot;
 struct PozycjaNoty;
 struct RekordFirmy;
 struct RekordOdbiorcy;
+
+// What the desktop says when it could not do what it was handed: the
+// reason, in Polish.
+using NiepowodzeniePulpitu = std::function<void(const QString& powod)>;
 
 // Everything the logic asks of the person at the screen goes through this
 // one seam: real windows in the program, a scripted fake in the tests.
@@ -54,11 +60,19 @@ public:
 
     // Printing: the print-mode dialog and the desktop's document actions.
     // The print-mode dialog asking tekst: its Wynik (0 = direct print,
-    // 1 = print from preview, 2 = save as PDF), -1 when cancelled.
-    virtual int PytanieDrukowania(const QString& tekst) = 0;
+    // 1 = print from preview, 2 = save as PDF, 3 = send by e-mail), -1 when
+    // cancelled. dlaNoty: the note's further choices are offered, "Oryginał
+    // i kopia" (its check box starts as oryginalIKopia and, when confirmed,
+    // leaves its state there) and "Wyślij e-mailem".
+    virtual int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) = 0;
     // Prints the document through the print command; false when the
     // command could not be started.
     virtual bool DrukujDokument(const QString& sciezka) = 0;
+    // The desktop's mail program with a new message: the subject and one
+    // attached file. False when it cannot be started; a failure, then or
+    // when the desktop reports it later, goes to gdyNiepowodzenie.
+    virtual bool WyslijEmail(const QString& zalacznik, const QString& temat,
+                             const NiepowodzeniePulpitu& gdyNiepowodzenie) = 0;
 
     // Companies, recipients and the picklist: the edit dialogs (values in,
     // on OK handed back; true on OK), a one-line text input (tekst: offered,
@@ -67,8 +81,10 @@ public:
     virtual bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) = 0;
     virtual bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) = 0;
     // Hands an existing file or folder, or an http, https or mailto address,
-    // to the desktop's default application; false when refused.
-    virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;
+    // to the desktop's default application; false when refused or it cannot
+    // be handed over. Why it could not be opened, at once or when the
+    // desktop reports it later, goes to gdyNiepowodzenie.
+    virtual bool OtworzDokument(const QString& sciezkaLubUrl, const NiepowodzeniePulpitu& gdyNiepowodzenie = {}) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

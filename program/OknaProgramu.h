@@ -23,7 +23,7 @@ public:
     bool EdytujPozycje(const Firma& firma, int tryb, bool podglad, PozycjaNoty& pozycja) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
-    int PytanieDrukowania(const QString& tekst) override;
+    int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) override;
     // Companies, recipients and the picklist.
     bool EdytujFirme(RekordFirmy& dane, bool podglad) override;
     bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad) override;

@@ -3,10 +3,12 @@
 # suite needs (the Firebird server, GoogleTest). Safe to run again.
 set -euo pipefail
 
-# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing.
+# LibreOffice builds the manual and serves "Zapisz PDF" and direct printing;
+# xdg-utils hands documents to the desktop (xdg-open) and a note to the
+# mail program (xdg-email).
 pakiety=(cmake make g++ pkg-config ccache qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-         fonts-dejavu-core libreoffice-writer-nogui)
+         fonts-dejavu-core libreoffice-writer-nogui xdg-utils)
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts and the spreadsheet export back in the
     # tests, pdftotext (poppler-utils) their pages and the manual; Liberation
