@@ -2,8 +2,8 @@
 
 #include "app/KodowanieTekstu.h"
 #include "app/Komunikaty.h"
+#include "app/OtwarciePulpitu.h"
 #include "app/Srodowisko.h"
-#include "app/Uzytkownik.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -36,7 +36,7 @@ bool ModelKomunikatu::LinkDozwolony(const QUrl& url)
 void ModelKomunikatu::KliknietoLink(const QUrl& url)
 {
     if (LinkDozwolony(url))
-        uzytkownik().OtworzDokument(url.toString(QUrl::FullyEncoded));
+        OtworzNaPulpicie(url.toString(QUrl::FullyEncoded));
 }
 
 void ModelKomunikatu::Przeczytane()

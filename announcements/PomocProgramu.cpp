@@ -2,7 +2,7 @@
 
 #include "announcements/AdresyWWW.h"
 #include "app/Srodowisko.h"
-#include "app/Uzytkownik.h"
+#include "app/OtwarciePulpitu.h"
 
 namespace PomocProgramu {
 
@@ -18,27 +18,27 @@ QString AdresKontaktu()
 
 void Podrecznik()
 {
-    uzytkownik().OtworzDokument(srodowisko().folderProgramu + QStringLiteral("podrecznik.pdf"));
+    OtworzNaPulpicie(srodowisko().folderProgramu + QStringLiteral("podrecznik.pdf"));
 }
 
 void StronaInternetowa()
 {
-    uzytkownik().OtworzDokument(AdresWWW());
+    OtworzNaPulpicie(AdresWWW());
 }
 
 void FolderWydrukow()
 {
-    uzytkownik().OtworzDokument(srodowisko().folderWydrukow);
+    OtworzNaPulpicie(srodowisko().folderWydrukow);
 }
 
 void StronaProgramu()
 {
-    uzytkownik().OtworzDokument(AdresStronyProgramu());
+    OtworzNaPulpicie(AdresStronyProgramu());
 }
 
 void Kontakt()
 {
-    uzytkownik().OtworzDokument(AdresKontaktu());
+    OtworzNaPulpicie(AdresKontaktu());
 }
 
 }  // namespace PomocProgramu

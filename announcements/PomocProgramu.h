@@ -3,7 +3,8 @@
 #include <QString>
 
 // The "&Pomoc" items and the About window's links: each target goes to the
-// desktop's default application; the result is not examined.
+// desktop's default application; when it cannot be opened the message says
+// which target and why.
 namespace PomocProgramu {
 
 QString AdresStronyProgramu();  // "https://" + host + "/standard/shop/17---Kalvet.html"

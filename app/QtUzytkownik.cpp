@@ -1,6 +1,7 @@
 #include "app/QtUzytkownik.h"
 
 #include "app/PolecenieDruku.h"
+#include "app/ProgramPulpitu.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,9 +9,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 int QtUzytkownik::komunikat(const QString& tytul, const QString& tekst, int flagi)
@@ -153,7 +154,7 @@ int QtUzytkownik::EdytujFiltr(FiltrNot&, int)
 
 // Printing
 
-int QtUzytkownik::PytanieDrukowania(const QString&)
+int QtUzytkownik::PytanieDrukowania(const QString&, bool, bool&)
 {
     return -1;
 }
@@ -197,16 +198,61 @@ int QtUzytkownik::WybierzPozycje(const QString& tytul, const QString& etykieta, 
     return static_cast<int>(pozycje.indexOf(okno.textValue()));
 }
 
-bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl)
+bool QtUzytkownik::WyslijEmail(const QString& zalacznik, const QString& temat,
+                               const NiepowodzeniePulpitu& gdyNiepowodzenie)
 {
-    // A path that exists is a local file; anything else is taken as an
-    // address, and only the desktop's own schemes for documents are opened.
-    if (QFileInfo::exists(sciezkaLubUrl))
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(sciezkaLubUrl));
-    const QUrl adres(sciezkaLubUrl, QUrl::StrictMode);
-    const QString schemat = adres.scheme().toLower();
-    if (!adres.isValid() || (schemat != QStringLiteral("http") && schemat != QStringLiteral("https") &&
-                             schemat != QStringLiteral("mailto")))
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (xdg.isEmpty()) {
+        if (gdyNiepowodzenie)
+            gdyNiepowodzenie(QStringLiteral("Brak programu xdg-email (pakiet xdg-utils), który przekazuje wiadomość "
+                                            "do programu pocztowego."));
         return false;
-    return QDesktopServices::openUrl(adres);
+    }
+    // The subject holds Polish letters: --utf8 says how they are written.
+    return ProgramPulpitu::uruchom(xdg,
+                                   {QStringLiteral("--utf8"), QStringLiteral("--subject"), temat,
+                                    QStringLiteral("--attach"), QFileInfo(zalacznik).absoluteFilePath()},
+                                   QStringLiteral("Na tym komputerze nie ma ustawionego programu pocztowego."),
+                                   gdyNiepowodzenie);
+}
+
+bool QtUzytkownik::OtworzDokument(const QString& sciezkaLubUrl, const NiepowodzeniePulpitu& gdyNiepowodzenie)
+{
+    const auto odmowa = [&gdyNiepowodzenie](const QString& powod) {
+        if (gdyNiepowodzenie)
+            gdyNiepowodzenie(powod);
+        return false;
+    };
+    // A path that exists is a local file or folder; anything else is taken
+    // as an address, and only the desktop's own schemes for documents are
+    // opened.
+    QUrl adres;
+    QString argument;
+    const QFileInfo info(sciezkaLubUrl);
+    if (info.exists()) {
+        // Absolute: a name beginning with "-" would be read as an option.
+        argument = info.absoluteFilePath();
+        adres = QUrl::fromLocalFile(argument);
+    } else if (QDir::isAbsolutePath(sciezkaLubUrl)) {
+        return odmowa(QStringLiteral("Taki plik lub folder nie istnieje."));
+    } else {
+        adres = QUrl(sciezkaLubUrl, QUrl::StrictMode);
+        const QString schemat = adres.scheme().toLower();
+        if (!adres.isValid() || (schemat != QStringLiteral("http") && schemat != QStringLiteral("https") &&
+                                 schemat != QStringLiteral("mailto")))
+            return odmowa(QStringLiteral("Program otwiera tylko adresy http, https i mailto."));
+        argument = adres.toString(QUrl::FullyEncoded);
+    }
+    // Qt's desktop services start xdg-open and report only that it started,
+    // not whether anything could open the target: its exit code says that.
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!xdg.isEmpty())
+        return ProgramPulpitu::uruchom(
+            xdg, {argument},
+            QStringLiteral("Na tym komputerze nie ma programu, który otwiera ten rodzaj pliku lub adresu."),
+            gdyNiepowodzenie);
+    if (!QDesktopServices::openUrl(adres))
+        return odmowa(QStringLiteral("Brak programu xdg-open (pakiet xdg-utils) ani innego programu pulpitu, który "
+                                     "otwiera pliki i adresy."));
+    return true;
 }

@@ -26,13 +26,19 @@ public:
                        const ZapisDialogu<PozycjaNoty>& zapisz) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
-    int PytanieDrukowania(const QString& tekst) override;
+    int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) override;
     bool DrukujDokument(const QString& sciezka) override;
+    // xdg-email of the desktop.
+    bool WyslijEmail(const QString& zalacznik, const QString& temat,
+                     const NiepowodzeniePulpitu& gdyNiepowodzenie) override;
     // Companies, recipients and the picklist.
     bool EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapisz) override;
     bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,
                         const ZapisDialogu<RekordOdbiorcy>& zapisz) override;
     bool WprowadzTekst(const QString& tytul, const QString& etykieta, QString& tekst) override;
     int WybierzPozycje(const QString& tytul, const QString& etykieta, const QStringList& pozycje) override;
-    bool OtworzDokument(const QString& sciezkaLubUrl) override;
+    // On Linux xdg-open, run by the program itself so that its exit code
+    // tells whether the desktop could open the target; elsewhere Qt's own
+    // desktop services.
+    bool OtworzDokument(const QString& sciezkaLubUrl, const NiepowodzeniePulpitu& gdyNiepowodzenie = {}) override;
 };

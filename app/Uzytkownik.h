@@ -18,6 +18,10 @@ struct RekordOdbiorcy;
 template <class Dane>
 using ZapisDialogu = std::function<bool(const Dane&)>;
 
+// What the desktop says when it could not do what it was handed: the
+// reason, in Polish.
+using NiepowodzeniePulpitu = std::function<void(const QString& powod)>;
+
 // Everything the logic asks of the person at the screen goes through this
 // one seam: real windows in the program, a scripted fake in the tests.
 class Uzytkownik {
@@ -66,11 +70,19 @@ public:
 
     // Printing: the print-mode dialog and the desktop's document actions.
     // The print-mode dialog asking tekst: its Wynik (0 = direct print,
-    // 1 = print from preview, 2 = save as PDF), -1 when cancelled.
-    virtual int PytanieDrukowania(const QString& tekst) = 0;
+    // 1 = print from preview, 2 = save as PDF, 3 = send by e-mail), -1 when
+    // cancelled. dlaNoty: the note's further choices are offered, "Oryginał
+    // i kopia" (its check box starts as oryginalIKopia and, when confirmed,
+    // leaves its state there) and "Wyślij e-mailem".
+    virtual int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) = 0;
     // Prints the document through the print command; false when the
     // command could not be started.
     virtual bool DrukujDokument(const QString& sciezka) = 0;
+    // The desktop's mail program with a new message: the subject and one
+    // attached file. False when it cannot be started; a failure, then or
+    // when the desktop reports it later, goes to gdyNiepowodzenie.
+    virtual bool WyslijEmail(const QString& zalacznik, const QString& temat,
+                             const NiepowodzeniePulpitu& gdyNiepowodzenie) = 0;
 
     // Companies, recipients and the picklist: the edit dialogs (values in;
     // OK runs zapisz, and once it stored them they are handed back and the
@@ -85,8 +97,10 @@ public:
     // -1 on Cancel.
     virtual int WybierzPozycje(const QString& tytul, const QString& etykieta, const QStringList& pozycje) = 0;
     // Hands an existing file or folder, or an http, https or mailto address,
-    // to the desktop's default application; false when refused.
-    virtual bool OtworzDokument(const QString& sciezkaLubUrl) = 0;
+    // to the desktop's default application; false when refused or it cannot
+    // be handed over. Why it could not be opened, at once or when the
+    // desktop reports it later, goes to gdyNiepowodzenie.
+    virtual bool OtworzDokument(const QString& sciezkaLubUrl, const NiepowodzeniePulpitu& gdyNiepowodzenie = {}) = 0;
 };
 
 // The seam of this process; set once at start (and by each test).

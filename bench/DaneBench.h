@@ -20,7 +20,7 @@ public:
     QString PlikDoZapisu(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString PlikDoOtwarcia(const QString&, const QString&, const QString&) override { return {}; }
     void PokazKomunikat(const QString&) override {}
-    bool OtworzDokument(const QString&) override { return false; }
+    bool OtworzDokument(const QString&, const NiepowodzeniePulpitu&) override { return false; }
     // Note entry and the note filter.
     bool EdytujPozycje(const Firma&, int, bool, PozycjaNoty&, const ZapisDialogu<PozycjaNoty>&) override
     {
@@ -28,8 +28,9 @@ public:
     }
     int EdytujFiltr(FiltrNot&, int) override { return 0; }
     // Printing
-    int PytanieDrukowania(const QString&) override { return -1; }
+    int PytanieDrukowania(const QString&, bool, bool&) override { return -1; }
     bool DrukujDokument(const QString&) override { return false; }
+    bool WyslijEmail(const QString&, const QString&, const NiepowodzeniePulpitu&) override { return false; }
     // Companies, recipients and the picklist.
     bool EdytujFirme(RekordFirmy&, bool, const ZapisDialogu<RekordFirmy>&) override { return false; }
     bool EdytujOdbiorce(RekordOdbiorcy&, bool, bool, const ZapisDialogu<RekordOdbiorcy>&) override { return false; }

@@ -74,12 +74,17 @@ QDate TerminZaplaty(const QDate& dataNoty, int dni)
     return dataNoty.addDays(dni);
 }
 
-QString TekstTerminuZaplaty(const QDate& dataNoty, int dni)
+QString OpisTerminuZaplaty(const QDate& dataNoty, int dni)
 {
     // Polish: "1 dzień", every other number "dni".
     const QString jednostka = dni == 1 ? QStringLiteral("dzień") : QStringLiteral("dni");
-    return QStringLiteral("Termin zapłaty: %1 (%2 %3)")
+    return QStringLiteral("%1 (%2 %3)")
         .arg(TerminZaplaty(dataNoty, dni).toString(QStringLiteral("dd.MM.yyyy")))
         .arg(dni)
         .arg(jednostka);
+}
+
+QString TekstTerminuZaplaty(const QDate& dataNoty, int dni)
+{
+    return QStringLiteral("Termin zapłaty: ") + OpisTerminuZaplaty(dataNoty, dni);
 }

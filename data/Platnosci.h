@@ -21,5 +21,7 @@ void ZapiszPlatnosci(FbTransakcja& t, int idFirmy, const DanePlatnosci& dane);
 
 // The due date of a note: its date and the term in days.
 QDate TerminZaplaty(const QDate& dataNoty, int dni);
+// "30.12.2026 (14 dni)"
+QString OpisTerminuZaplaty(const QDate& dataNoty, int dni);
 // "Termin zapłaty: 30.12.2026 (14 dni)"
 QString TekstTerminuZaplaty(const QDate& dataNoty, int dni);

@@ -1,6 +1,7 @@
 #include "dialogs/ModelListyWyboru.h"
 
 #include "app/Komunikaty.h"
+#include "app/OtwarciePulpitu.h"
 #include "app/Uzytkownik.h"
 
 namespace {
@@ -98,9 +99,8 @@ void ModelListyWyboru::Szukaj()
 
 void ModelListyWyboru::PelnaEdycja()
 {
-    // The desktop's editor works on its own; a file it cannot open is no
-    // matter of this dialog.
-    uzytkownik().OtworzDokument(sciezka_);
+    // The desktop's editor works on its own; a file it cannot open is said.
+    OtworzNaPulpicie(sciezka_);
 }
 
 QString ModelListyWyboru::WartoscPozycji(const QString& pozycja)

@@ -84,6 +84,9 @@ signals:
     void listaWczytana();     // the rows were replaced
     void stanZmieniony();     // actions, panels, line height
     void biezacyZmieniony();  // another row is current
+    // A word for the status bar about what an operation did, e.g. where
+    // it wrote a file.
+    void komunikatStanu(const QString& tekst);
 
 private:
     void otworzListe();

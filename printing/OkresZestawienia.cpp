@@ -19,7 +19,7 @@ std::optional<int> dzienFiltru(const QDate& data)
 
 }  // namespace
 
-QString OkresZestawienia(const ListaNot& lista, bool filtrowana, const FiltrNot& filtr)
+DatyZestawienia ZakresZestawienia(const ListaNot& lista, bool filtrowana, const FiltrNot& filtr)
 {
     // Earliest and latest, not first and last: the list runs in number
     // order within a month, and numbers need not follow the dates.
@@ -35,13 +35,24 @@ QString OkresZestawienia(const ListaNot& lista, bool filtrowana, const FiltrNot&
         if (const auto f = dzienFiltru(filtr.DataDo))
             doDnia = f;
     }
-    const auto data = [](int dzien) { return DataNaTekst(DataZDniaBazy(dzien)); };
-    if (od && doDnia)
-        return *od == *doDnia ? QStringLiteral("za dzień ") + data(*od)
-                              : QStringLiteral("za okres od ") + data(*od) + QStringLiteral(" do ") + data(*doDnia);
+    DatyZestawienia d;
     if (od)
-        return QStringLiteral("za okres od ") + data(*od);
+        d.od = DataZDniaBazy(*od);
     if (doDnia)
-        return QStringLiteral("za okres do ") + data(*doDnia);
+        d.doDnia = DataZDniaBazy(*doDnia);
+    return d;
+}
+
+QString OkresZestawienia(const ListaNot& lista, bool filtrowana, const FiltrNot& filtr)
+{
+    const DatyZestawienia d = ZakresZestawienia(lista, filtrowana, filtr);
+    if (d.od && d.doDnia)
+        return *d.od == *d.doDnia ? QStringLiteral("za dzień ") + DataNaTekst(*d.od)
+                                  : QStringLiteral("za okres od ") + DataNaTekst(*d.od) + QStringLiteral(" do ") +
+                                        DataNaTekst(*d.doDnia);
+    if (d.od)
+        return QStringLiteral("za okres od ") + DataNaTekst(*d.od);
+    if (d.doDnia)
+        return QStringLiteral("za okres do ") + DataNaTekst(*d.doDnia);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "printing/PytanieWydruk.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, QWidget* rodzic) : QDialog(rodzic)
+TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, bool dlaNoty, bool oryginalIKopia, QWidget* rodzic)
+    : QDialog(rodzic), dlaNoty_(dlaNoty)
 {
     setObjectName(QStringLiteral("frmPytanieWydruk"));
     setWindowTitle(QStringLiteral("Drukowanie"));
@@ -53,10 +55,24 @@ TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, QWidget* rodzic) : QD
     sbPrzezEdytor = przycisk(QStringLiteral("sbPrzezEdytor"), QStringLiteral("Wydruk z podglądu"), 1);
     sbBezposrednio = przycisk(QStringLiteral("sbBezposrednio"), QStringLiteral("Wydruk bezpośredni"), 0);
     sbPdf = przycisk(QStringLiteral("sbPdf"), QStringLiteral("Zapisz PDF"), 2);
+    sbEmail = przycisk(QStringLiteral("sbEmail"), QStringLiteral("Wyślij e-mailem"), 3);
     SpeedButton2 = przycisk(QStringLiteral("SpeedButton2"), QStringLiteral("Anuluj - nie drukuj"), -1);
     auto* przyciski = new QHBoxLayout;
-    for (QToolButton* b : {sbPrzezEdytor, sbBezposrednio, sbPdf, SpeedButton2})
+    for (QToolButton* b : {sbPrzezEdytor, sbBezposrednio, sbPdf, sbEmail, SpeedButton2})
         przyciski->addWidget(b);
+
+    // Goes with whichever button is pressed; it may take the focus (Tab,
+    // Space, Alt+O): Enter and Esc still reach the dialog.
+    cbOryginalIKopia = new QCheckBox(QStringLiteral("&Oryginał i kopia"));
+    cbOryginalIKopia->setObjectName(QStringLiteral("cbOryginalIKopia"));
+    cbOryginalIKopia->setAccessibleName(QStringLiteral("Oryginał i kopia"));
+    cbOryginalIKopia->setToolTip(QStringLiteral("Jeden dokument: oryginał i kopia noty, każda od nowej strony"));
+    cbOryginalIKopia->setChecked(dlaNoty && oryginalIKopia);
+    if (!dlaNoty) {
+        // The register has no copies and goes to no one.
+        cbOryginalIKopia->hide();
+        sbEmail->hide();
+    }
 
     auto* status = new QLabel(QStringLiteral("Uwaga: wydruk bezpośredni może nie działać w przypadku niektórych "
                                              "edytorów tekstu"));
@@ -67,6 +83,7 @@ TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, QWidget* rodzic) : QD
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora, 1);
     uklad->addSpacing(8);
+    uklad->addWidget(cbOryginalIKopia, 0, Qt::AlignHCenter);
     uklad->addLayout(przyciski);
     uklad->addSpacing(4);
     uklad->addWidget(status);
@@ -75,6 +92,11 @@ TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, QWidget* rodzic) : QD
     adjustSize();
     if (QScreen* ekran = QApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
+}
+
+bool TfrmPytanieWydruk::OryginalIKopia() const
+{
+    return dlaNoty_ && cbOryginalIKopia->isChecked();
 }
 
 void TfrmPytanieWydruk::zakoncz(int wynik)

@@ -9,9 +9,11 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -61,6 +63,184 @@ struct Element {
     qsizetype od = 0;   // Tekst: the template's own bytes
     qsizetype dlugosc = 0;
 };
+
+// Where a template's body lies, for copies in one document: the body
+// begins with the first thing at the document's top level that is no part
+// of its header (font and colour tables, style sheet, information, the
+// other "{\*" groups, document settings such as \paperw), that is at the
+// first \sectd, \pard, \plain, \trowd, \par, other group or text; it ends
+// before the document's closing brace.
+struct UkladKopii {
+    qsizetype tresc = 0;
+    // After \sectd and the section settings that follow it: where a copy's
+    // own page break and numbering go. Equal to tresc when the body does
+    // not begin with \sectd.
+    qsizetype wstawka = 0;
+    // After the section's page header and footer groups, when a table
+    // comes next: LibreOffice drops a section break that a table follows
+    // at once, so a copy gets an empty paragraph there. 0: none needed.
+    qsizetype przedTabela = 0;
+    qsizetype koniec = 0;
+    int liniaTresci = 1;
+};
+
+// The control word at i (a backslash), its end: letters, an optional
+// signed number and the one space that ends it.
+qsizetype koniecSlowa(const QByteArray& t, qsizetype i, QByteArrayView* slowo)
+{
+    qsizetype j = i + 1;
+    while (j < t.size() && std::isalpha(static_cast<unsigned char>(t[j])))
+        ++j;
+    *slowo = QByteArrayView(t).sliced(i + 1, j - i - 1);
+    if (j < t.size() && t[j] == '-')
+        ++j;
+    while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j])))
+        ++j;
+    if (j < t.size() && t[j] == ' ')
+        ++j;
+    return j;
+}
+
+bool grupaNaglowka(const QByteArray& t, qsizetype i)
+{
+    qsizetype j = i + 1;
+    while (j < t.size() && (t[j] == '\r' || t[j] == '\n' || t[j] == ' '))
+        ++j;
+    if (j >= t.size() || t[j] != '\\')
+        return false;
+    if (j + 1 < t.size() && t[j + 1] == '*')
+        return true;
+    QByteArrayView slowo;
+    koniecSlowa(t, j, &slowo);
+    for (const char* n : {"fonttbl", "colortbl", "stylesheet", "info", "listtable", "listoverridetable", "rsidtbl",
+                          "filetbl", "revtbl"})
+        if (slowo == n)
+            return true;
+    return false;
+}
+
+// The end of the group that begins at i, or -1 when it does not end.
+qsizetype koniecGrupy(const QByteArray& t, qsizetype i)
+{
+    int poziom = 0;
+    for (qsizetype k = i; k < t.size(); ++k) {
+        if (t[k] == '\\')
+            ++k;
+        else if (t[k] == '{')
+            ++poziom;
+        else if (t[k] == '}' && --poziom == 0)
+            return k + 1;
+    }
+    return -1;
+}
+
+// From od: past the page header and footer groups of a section; the
+// position of a \trowd that comes next, else 0.
+qsizetype tabelaPoNaglowkachStrony(const QByteArray& t, qsizetype od)
+{
+    qsizetype k = od;
+    while (k < t.size()) {
+        if (t[k] == '\r' || t[k] == '\n' || t[k] == ' ') {
+            ++k;
+            continue;
+        }
+        QByteArrayView slowo;
+        if (t[k] == '{' && k + 1 < t.size() && t[k + 1] == '\\') {
+            koniecSlowa(t, k + 1, &slowo);
+            if (!slowo.startsWith("header") && !slowo.startsWith("footer"))
+                return 0;
+            k = koniecGrupy(t, k);
+            if (k < 0)
+                return 0;
+            continue;
+        }
+        if (t[k] == '\\') {
+            koniecSlowa(t, k, &slowo);
+            return slowo == "trowd" ? k : 0;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+std::optional<UkladKopii> znajdzUklad(const QByteArray& t)
+{
+    if (!t.startsWith("{\\rtf"))
+        return std::nullopt;
+    UkladKopii u;
+    bool jestTresc = false;
+    int poziom = 0;
+    int linia = 1;
+    const auto tresc = [&](qsizetype i) {
+        u.tresc = u.wstawka = i;
+        u.liniaTresci = linia;
+        jestTresc = true;
+    };
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '\n') {
+            ++linia;
+            continue;
+        }
+        if (c == '{') {
+            if (poziom == 1 && !jestTresc && !grupaNaglowka(t, i))
+                tresc(i);
+            ++poziom;
+            continue;
+        }
+        if (c == '}') {
+            if (--poziom == 0) {
+                if (!jestTresc)
+                    return std::nullopt;
+                u.koniec = i;
+                u.przedTabela = tabelaPoNaglowkachStrony(t, u.wstawka);
+                return u;
+            }
+            if (poziom < 0)
+                return std::nullopt;
+            continue;
+        }
+        if (c != '\\') {
+            if (poziom == 1 && !jestTresc && c != '\r' && c != ' ' && c != '\t')
+                tresc(i);
+            continue;
+        }
+        QByteArrayView slowo;
+        const qsizetype j = koniecSlowa(t, i, &slowo);
+        if (slowo.isEmpty()) {
+            // A control symbol (\{, \', \~ ...) is text.
+            if (poziom == 1 && !jestTresc)
+                tresc(i);
+            if (i + 1 < t.size() && t[i + 1] != '\n')
+                ++i;
+            continue;
+        }
+        if (poziom == 1 && !jestTresc) {
+            if (slowo == "sectd") {
+                tresc(i);
+                // The section's settings run on to the first group or text.
+                qsizetype k = j;
+                while (k < t.size()) {
+                    if (t[k] == '\r' || t[k] == '\n' || t[k] == ' ') {
+                        ++k;
+                        continue;
+                    }
+                    QByteArrayView dalsze;
+                    if (t[k] != '\\' || koniecSlowa(t, k, &dalsze) == k + 1 || dalsze.isEmpty())
+                        break;
+                    k = koniecSlowa(t, k, &dalsze);
+                }
+                u.wstawka = k;
+            } else {
+                for (const char* n : {"pard", "plain", "trowd", "par", "sect", "page", "line", "tab"})
+                    if (slowo == n)
+                        tresc(i);
+            }
+        }
+        i = j - 1;
+    }
+    return std::nullopt;
+}
 
 // Writes the document in portions, so a register of many rows never sits
 // whole in memory. A file that cannot be opened or written is reported at
@@ -149,12 +329,22 @@ public:
 
     void wykonaj()
     {
-        if (!t_.startsWith("{\\rtf"))
+        fragment(0, t_.size());
+        zakoncz();
+    }
+
+    // Fills the template's bytes od to doPozycji. A fragment that does not
+    // begin the template goes on from the depth and line given by
+    // ustawPoczatek, or from where the previous fragment ended.
+    void fragment(qsizetype od, qsizetype doPozycji)
+    {
+        if (od == 0 && !t_.startsWith("{\\rtf"))
             blad(QStringLiteral("to nie jest dokument RTF (brak nagłówka {\\rtf)"));
         const char* d = t_.constData();
-        const qsizetype n = t_.size();
-        qsizetype granica = kPorcjaPostepu;
-        qsizetype i = 0;
+        const qsizetype n = doPozycji;
+        od_ = od;
+        qsizetype granica = od + kPorcjaPostepu;
+        qsizetype i = od;
         while (i < n) {
             if (i >= granica) {
                 tekst(i);
@@ -180,16 +370,37 @@ public:
                     bladNawiasow();
                 if (wSekcji_ && poziom_ < najnizejWSekcji_)
                     najnizejWSekcji_ = poziom_;
+                if (wWarunku_ && poziom_ < najnizejWWarunku_)
+                    najnizejWWarunku_ = poziom_;
                 break;
             default: i = znacznik(i); break;  // '['
             }
             ++i;
         }
-        if (poziom_ != 0)
-            bladNawiasow();
+        tekst(n);
+    }
+
+    void ustawPoczatek(int poziom, int linia)
+    {
+        poziom_ = poziom;
+        linia_ = linia;
+    }
+
+    // The end of the document's body: nothing may be left open.
+    void koniecTresci() const
+    {
         if (wSekcji_)
             blad(QStringLiteral("linia %1: sekcja wierszy nie jest zamknięta znacznikiem [/WIERSZE]").arg(liniaSekcji_));
-        tekst(n);
+        if (wWarunku_)
+            blad(QStringLiteral("linia %1: warunek nie jest zamknięty znacznikiem [/JESLI]").arg(liniaWarunku_));
+    }
+
+    // The end of the template.
+    void zakoncz() const
+    {
+        if (poziom_ != 0)
+            bladNawiasow();
+        koniecTresci();
     }
 
 private:
@@ -204,7 +415,7 @@ private:
     {
         const qsizetype od = od_;
         od_ = doPozycji;
-        if (doPozycji <= od)
+        if (doPozycji <= od || pomijanie_)
             return;
         if (!wSekcji_) {
             pisarz_.dopisz(QByteArrayView(t_).sliced(od, doPozycji - od));
@@ -226,13 +437,14 @@ private:
     qsizetype znacznik(qsizetype i)
     {
         const char nastepny = i + 1 < t_.size() ? t_[i + 1] : '\0';
-        if (nastepny != '=' && nastepny != 'W' && nastepny != '/')
+        if (nastepny != '=' && nastepny != 'W' && nastepny != '/' && nastepny != 'J')
             return i;
         const QByteArrayView glowa = QByteArrayView(t_).sliced(i, qMin<qsizetype>(t_.size() - i, 9));
         const bool zmienna = glowa.startsWith("[=");
         const bool start = glowa.startsWith("[WIERSZE ");
-        const bool stop = glowa.startsWith("[/WIERSZE");
-        if (!zmienna && !start && !stop)
+        const bool warunek = glowa.startsWith("[JESLI ");
+        const bool stop = glowa.startsWith("[/WIERSZE") || glowa.startsWith("[/JESLI");
+        if (!zmienna && !start && !warunek && !stop)
             return i;
         // The closing bracket is looked for only as far as a marker may reach.
         const void* p = std::memchr(t_.constData() + i, ']', qMin<qsizetype>(t_.size() - i, kMaksZnacznika + 1));
@@ -242,7 +454,7 @@ private:
                      .arg(QString::fromLatin1(t_.mid(i, 20))));
         const qsizetype koniec = static_cast<const char*>(p) - t_.constData();
         const QByteArrayView srodek = QByteArrayView(t_).sliced(i + 1, koniec - i - 1);
-        for (char c : srodek.sliced(zmienna ? 1 : start ? 8 : 1)) {
+        for (char c : srodek.sliced(zmienna ? 1 : start ? 8 : warunek ? 6 : 1)) {
             if (!znakNazwy(c) && !(stop && c == '/'))
                 blad(QStringLiteral("linia %1: znacznik [%2] jest przerwany formatowaniem RTF albo zawiera "
                                     "niedozwolony znak")
@@ -255,9 +467,58 @@ private:
             wartosc(srodek.sliced(1));
         else if (start)
             poczatekSekcji(srodek.sliced(8));
+        else if (warunek)
+            poczatekWarunku(srodek.sliced(6));
+        else if (srodek.trimmed() == "/JESLI")
+            koniecWarunku();
         else
             koniecSekcji(srodek);
         return koniec;
+    }
+
+    // "[JESLI NAZWA]": what follows up to "[/JESLI]" is kept only when the
+    // variable is not empty (blank counts as empty); "[JESLI NIE NAZWA]"
+    // the other way round. Checked like the rest even when dropped.
+    void poczatekWarunku(QByteArrayView surowe)
+    {
+        if (wWarunku_)
+            blad(QStringLiteral("linia %1: warunek otwarty wewnątrz innego warunku (linia %2)")
+                     .arg(linia_)
+                     .arg(liniaWarunku_));
+        const QStringList slowa = QString::fromLatin1(surowe).split(u' ', Qt::SkipEmptyParts);
+        const bool nie = slowa.size() == 2 && slowa[0].compare(QStringLiteral("NIE"), Qt::CaseInsensitive) == 0;
+        if (slowa.size() != 1 && !nie)
+            blad(QStringLiteral("linia %1: [JESLI %2]: po JESLI ma stać nazwa zmiennej albo NIE i nazwa zmiennej")
+                     .arg(linia_)
+                     .arg(QString::fromLatin1(surowe).trimmed()));
+        const QString& nazwa = slowa.last();
+        const QString* wartosc = nullptr;
+        for (const auto& z : zmienne_)
+            if (z.first.compare(nazwa, Qt::CaseInsensitive) == 0)
+                wartosc = &z.second;
+        if (!wartosc)
+            blad(QStringLiteral("linia %1: brak zmiennej \"%2\"").arg(linia_).arg(nazwa));
+        const bool pusta = wartosc->trimmed().isEmpty();
+        wWarunku_ = true;
+        warunekWSekcji_ = wSekcji_;
+        liniaWarunku_ = linia_;
+        poziomWarunku_ = najnizejWWarunku_ = poziom_;
+        pomijanie_ = nie ? !pusta : pusta;
+    }
+
+    void koniecWarunku()
+    {
+        if (!wWarunku_)
+            blad(QStringLiteral("linia %1: znacznik [/JESLI] bez otwierającego [JESLI ...]").arg(linia_));
+        if (poziom_ != poziomWarunku_ || najnizejWWarunku_ < poziomWarunku_)
+            blad(QStringLiteral("linia %1: warunek nie obejmuje całych grup RTF (nawiasy { } wewnątrz warunku nie są "
+                                "zrównoważone)")
+                     .arg(liniaWarunku_));
+        if (warunekWSekcji_ != wSekcji_)
+            blad(QStringLiteral("linia %1: sekcja wierszy otwarta wewnątrz warunku nie jest w nim zamknięta")
+                     .arg(liniaWarunku_));
+        wWarunku_ = false;
+        pomijanie_ = false;
     }
 
     void wartosc(QByteArrayView surowe)
@@ -267,6 +528,8 @@ private:
             blad(QStringLiteral("linia %1: pole [=%2] stoi poza sekcją wierszy zbioru \"%3\"")
                      .arg(linia_)
                      .arg(QString::fromLatin1(surowe).trimmed(), w.zbior->nazwa()));
+        if (pomijanie_)
+            return;
         if (!wSekcji_) {
             pisarz_.dopisz(wartosci_[w.indeks]);
             return;
@@ -300,6 +563,9 @@ private:
             blad(QStringLiteral("linia %1: nieznany znacznik [%2]").arg(linia_).arg(QString::fromLatin1(srodek)));
         if (!wSekcji_)
             blad(QStringLiteral("linia %1: znacznik [/WIERSZE] bez otwierającego [WIERSZE ...]").arg(linia_));
+        if (wWarunku_ && warunekWSekcji_)
+            blad(QStringLiteral("linia %1: warunek otwarty w sekcji wierszy nie jest zamknięty przed [/WIERSZE]")
+                     .arg(liniaWarunku_));
         if (poziom_ != poziomSekcji_ || najnizejWSekcji_ < poziomSekcji_)
             blad(QStringLiteral("linia %1: sekcja wierszy nie obejmuje całych grup RTF (nawiasy { } wewnątrz sekcji "
                                 "nie są zrównoważone)")
@@ -312,6 +578,8 @@ private:
 
     void wierszeSekcji()
     {
+        if (pomijanie_)
+            return;
         const ZbiorDanych* z = zbiorSekcji_;
         for (int r = 0, n = z->liczbaWierszy(); r < n; ++r) {
             for (const Element& e : elementy_) {
@@ -436,6 +704,10 @@ private:
     int liniaSekcji_ = 0;
     int poziomSekcji_ = 0, najnizejWSekcji_ = 0;
     std::vector<Element> elementy_;  // of the open section
+    // The open condition; pomijanie_: what comes is dropped.
+    bool wWarunku_ = false, warunekWSekcji_ = false, pomijanie_ = false;
+    int liniaWarunku_ = 0;
+    int poziomWarunku_ = 0, najnizejWWarunku_ = 0;
 
     // Keyed by the marker's own bytes in the template.
     std::unordered_map<std::string_view, Wyrazenie> wyrazenia_;
@@ -461,6 +733,12 @@ void SilnikRtf::utworzZmienna(const QString& nazwa, const QString& wartosc)
 void SilnikRtf::ustawZnaki(int zestawZnakow, int jezyk)
 {
     koder_ = KoderRtf(zestawZnakow, jezyk);
+}
+
+void SilnikRtf::ustawKopie(const QString& zmienna, const QStringList& wartosci)
+{
+    zmiennaKopii_ = zmienna;
+    kopie_ = wartosci;
 }
 
 QByteArray SilnikRtf::wczytajSzablon() const
@@ -500,6 +778,61 @@ void SilnikRtf::wykonaj(const QList<const ZbiorDanych*>& zbiory)
     postep();
     Pisarz pisarz(wyjscie_, postep);
     pisarz.otworz();
-    Wypelniacz(tekst, szablon_, zmienne_, zbiory, koder_, pisarz, postep).wykonaj();
+    // The variables of one copy.
+    const auto zmienneKopii = [this](int k) {
+        QList<QPair<QString, QString>> z = zmienne_;
+        if (zmiennaKopii_.isEmpty() || k >= kopie_.size())
+            return z;
+        for (auto& para : z)
+            if (para.first.compare(zmiennaKopii_, Qt::CaseInsensitive) == 0) {
+                para.second = kopie_[k];
+                return z;
+            }
+        z.append({zmiennaKopii_, kopie_[k]});
+        return z;
+    };
+    const std::optional<UkladKopii> uklad = kopie_.size() > 1 ? znajdzUklad(tekst) : std::nullopt;
+    if (!uklad) {
+        // One copy, or a template whose body cannot be told: the document
+        // once (a damaged one is reported as such).
+        const auto z = zmienneKopii(0);
+        Wypelniacz(tekst, szablon_, z, zbiory, koder_, pisarz, postep).wykonaj();
+        pisarz.zakoncz();
+        return;
+    }
+    // Each copy is one pass over the body; the first one also writes the
+    // header, the last one the closing brace.
+    for (int k = 0; k < kopie_.size(); ++k) {
+        const auto z = zmienneKopii(k);
+        Wypelniacz w(tekst, szablon_, z, zbiory, koder_, pisarz, postep);
+        if (k == 0) {
+            w.fragment(0, uklad->koniec);
+        } else {
+            w.ustawPoczatek(1, uklad->liniaTresci);
+            // A new section from a new page, its pages numbered from 1,
+            // whatever the template's own section says.
+            const QByteArrayView strona("\\sbkpage\\pgnrestart ");
+            if (uklad->wstawka > uklad->tresc) {
+                pisarz.dopisz("\\sect ");
+                w.fragment(uklad->tresc, uklad->wstawka);
+                pisarz.dopisz(strona);
+            } else {
+                pisarz.dopisz("\\sect");
+                pisarz.dopisz(strona);
+            }
+            if (uklad->przedTabela > 0) {
+                w.fragment(uklad->wstawka, uklad->przedTabela);
+                pisarz.dopisz("\\pard\\plain\\fs2\\par ");
+                w.fragment(uklad->przedTabela, uklad->koniec);
+            } else {
+                w.fragment(uklad->wstawka, uklad->koniec);
+            }
+        }
+        w.koniecTresci();
+        if (k == kopie_.size() - 1) {
+            w.fragment(uklad->koniec, tekst.size());
+            w.zakoncz();
+        }
+    }
     pisarz.zakoncz();
 }

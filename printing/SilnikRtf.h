@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,12 @@ public:
     // Character set and language of the inserted text.
     void ustawZnaki(int zestawZnakow, int jezyk);
 
+    // Copies in one document: the template's body is written once for each
+    // value, the variable zmienna set to it; every further copy begins a
+    // new page and numbers its pages from 1. Fewer than two values: the
+    // document once, as usual. Where the body begins: printing/SZABLONY.txt.
+    void ustawKopie(const QString& zmienna, const QStringList& wartosci);
+
     // Called now and then while a long template is filled (about every
     // megabyte read or written), so the caller can keep its window alive.
     // Returning false stops the fill with PrzerwanieWydruku; the output
@@ -52,6 +59,8 @@ private:
     QString szablon_;
     QString wyjscie_;
     QList<QPair<QString, QString>> zmienne_;
+    QString zmiennaKopii_;
+    QStringList kopie_;
     KoderRtf koder_;
     std::function<bool()> postep_;
 };

@@ -3,25 +3,34 @@
 #include "app/Formaty.h"
 #include "app/KoniecNaSygnal.h"
 #include "app/Komunikaty.h"
+#include "app/OtwarciePulpitu.h"
 #include "app/Srodowisko.h"
+#include "app/Ustawienia.h"
 #include "app/Uzytkownik.h"
 #include "data/FbWartosc.h"
+#include "data/Platnosci.h"
 #include "data/Kwerendy.h"
 #include "data/Tekst.h"
 #include "notes/FiltrNot.h"
 #include "notes/ModelOknaGlownego.h"
+#include "notes/KwotaSlownie.h"
 #include "notes/NipyOdbiorcow.h"
 #include "notes/SqlListyNot.h"
+#include "notes/SumyListy.h"
 #include "printing/BladWydruku.h"
 #include "printing/Dokumenty.h"
+#include "printing/NazwyPdf.h"
 #include "printing/OkresZestawienia.h"
 #include "printing/OpisFiltru.h"
 #include "printing/SilnikRtf.h"
 #include "printing/ZbiorListyNot.h"
+#include "printing/ZmiennePlatnosci.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -88,20 +97,33 @@ bool& WydrukBezposredni()
     return tryb;
 }
 
-bool PytanieDrukowania(const QString& tekst, bool& wydrukBezposredni, bool* doPdf)
+bool& OryginalIKopia()
 {
-    if (doPdf)
-        *doPdf = false;
-    switch (uzytkownik().PytanieDrukowania(tekst)) {
-    case kWydrukBezposredni: wydrukBezposredni = true; return true;
-    case kWydrukZPodgladu: wydrukBezposredni = false; return true;
-    case kWydrukPdf:
-        if (!doPdf)
+    static bool kopia = false;
+    return kopia;
+}
+
+bool PytanieDrukowania(const QString& tekst, bool& wydrukBezposredni, WyborWydruku& wybor, bool dlaNoty)
+{
+    wybor = {};
+    bool kopia = dlaNoty && OryginalIKopia();
+    const int wynik = uzytkownik().PytanieDrukowania(tekst, dlaNoty, kopia);
+    switch (wynik) {
+    case kWydrukBezposredni: wydrukBezposredni = true; break;
+    case kWydrukZPodgladu: wydrukBezposredni = false; break;
+    case kWydrukPdf: wybor.cel = WyborWydruku::Pdf; break;
+    case kWydrukEmail:
+        if (!dlaNoty)
             return false;
-        *doPdf = true;
-        return true;
+        wybor.cel = WyborWydruku::Email;
+        break;
     default: return false;
     }
+    if (dlaNoty) {
+        OryginalIKopia() = kopia;
+        wybor.oryginalIKopia = kopia;
+    }
+    return true;
 }
 
 Wydruki::Wydruki(TDataModule1& dm, ModelOknaGlownego& model) : dm_(dm), model_(model) {}
@@ -124,9 +146,9 @@ void Wydruki::actDrukuj()
         return;
     const QString tekst =
         QStringLiteral("Czy drukować notę księgową\r\nnr ") + model_.sNumer(model_.biezacy()) + QStringLiteral(" ?");
-    bool doPdf = false;
-    if (PytanieDrukowania(tekst, WydrukBezposredni(), &doPdf))
-        DrukujWydruk(QStringLiteral("N"), doPdf);
+    WyborWydruku wybor;
+    if (PytanieDrukowania(tekst, WydrukBezposredni(), wybor, true))
+        DrukujWydruk(QStringLiteral("N"), wybor);
 }
 
 void Wydruki::actRejestrNot()
@@ -139,9 +161,9 @@ void Wydruki::actRejestrNot()
                     QString::number(dni) + QStringLiteral(" dni !") + kCrLf +
                     QStringLiteral("Można ograniczyć - przycisk dolny FILTRUJ.");
     }
-    bool doPdf = false;
-    if (PytanieDrukowania(tekst, WydrukBezposredni(), &doPdf))
-        DrukujWydruk(QStringLiteral("R"), doPdf);
+    WyborWydruku wybor;
+    if (PytanieDrukowania(tekst, WydrukBezposredni(), wybor, false))
+        DrukujWydruk(QStringLiteral("R"), wybor);
 }
 
 int Wydruki::ZakresDniListy() const
@@ -162,8 +184,9 @@ void Wydruki::ZawezDoNumeru()
                                          {QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA)}});
 }
 
-void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
+void Wydruki::DrukujWydruk(const QString& rodzaj, const WyborWydruku& wybor)
 {
+    const bool nota = rodzaj == QStringLiteral("N");
     UstawFormaty();
     SilnikRtf EkRTF1;
     EkRTF1.ustawZnaki(238, 1045);
@@ -172,7 +195,7 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
     EkRTF1.ustawPostep(PostepWydruku);
     const int pozycja = model_.ZapamietajPozycje();
     try {
-        if (rodzaj == QStringLiteral("N"))
+        if (nota)
             ZawezDoNumeru();
         const Firma& firma = model_.AktualnaFirma;
         const int r = model_.biezacy();
@@ -182,12 +205,39 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
         EkRTF1.utworzZmienna(QStringLiteral("BIEZDATA"), DataNaTekst(QDate::currentDate()));
         EkRTF1.utworzZmienna(QStringLiteral("MIEJSCE"), firma.MIEJSCOWOSC);
         EkRTF1.utworzZmienna(QStringLiteral("ODBIORCA"), r >= 0 ? AdresOdbiorcy(dm_, lista.wiersz(r).IDKONTRAHENT) : QString());
-        EkRTF1.utworzZmienna(QStringLiteral("NUMER"), r >= 0 ? model_.sNumer(r).trimmed() : QString());
+        const QString numer = r >= 0 ? model_.sNumer(r).trimmed() : QString();
+        EkRTF1.utworzZmienna(QStringLiteral("NUMER"), numer);
         EkRTF1.utworzZmienna(QStringLiteral("DATADOKUM"), r >= 0 ? DataNaTekst(lista.sData(r)) : QString());
         EkRTF1.utworzZmienna(QStringLiteral("FILTR"), ListaFiltrowana() ? OpisFiltru(dm_) : QString());
         // The period the register covers, for its title.
-        if (rodzaj == QStringLiteral("R"))
+        if (!nota)
             EkRTF1.utworzZmienna(QStringLiteral("OKRES"), OkresZestawienia(lista, ListaFiltrowana(), filtrNot()));
+        // The balance of the printed rows, also in words, and who issues it.
+        const Saldo saldo = SumyListy::policz(lista).saldo();
+        EkRTF1.utworzZmienna(QStringLiteral("SALDO"), saldo.tekst());
+        EkRTF1.utworzZmienna(QStringLiteral("KWOTASLOWNIE"),
+                             saldo.rodzaj == Saldo::PozaZakresem ? QString() : KwotaSlownie(saldo.kwota));
+        EkRTF1.utworzZmienna(QStringLiteral("WYSTAWIL"), ustawienia().Wystawil);
+        // How and by when the note is paid: only a note names them.
+        const bool zPlatnosciami = nota && r >= 0;
+        for (const auto& [nazwa, wartosc] :
+             ZmiennePlatnosci(zPlatnosciami ? PlatnosciFirmy(dm_, firma.IDFIRMA) : std::nullopt,
+                              zPlatnosciami ? lista.sData(r) : QDate()))
+            EkRTF1.utworzZmienna(nazwa, wartosc);
+        // "ORYGINAŁ" and "KOPIA" when both go into one document.
+        EkRTF1.utworzZmienna(QStringLiteral("EGZEMPLARZ"), QString());
+        if (nota && wybor.oryginalIKopia)
+            EkRTF1.ustawKopie(QStringLiteral("EGZEMPLARZ"), {QStringLiteral("ORYGINAŁ"), QStringLiteral("KOPIA")});
+
+        // The PDF's name and the mail's subject, from the same row.
+        QString nazwaPdf, temat;
+        if (nota) {
+            nazwaPdf = NazwaPdfNoty(numer, r >= 0 ? lista.wiersz(r).NUMER : 0, r >= 0 ? lista.sData(r) : QDate(),
+                                    r >= 0 ? lista.NAZWA1(r) : QString(), NumerWskazujeNote(firma));
+            temat = QStringLiteral("Nota księgowa nr ") + numer;
+        } else {
+            nazwaPdf = NazwaPdfZestawienia(ZakresZestawienia(lista, ListaFiltrowana(), filtrNot()));
+        }
 
         const ZbiorListyNot ibqNota(lista, firma.SYSTEMNUMERACJI,
                                     NipyOdbiorcow(model_.ibtNota(), lista, firma.IDFIRMA));
@@ -210,27 +260,12 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
         }
         if (zapisany) {
             const QString dokument = EkRTF1.plikWyjsciowy();
-            if (doPdf) {
-                const QFileInfo info(dokument);
-                const QString pdf = info.absolutePath() + u'/' + info.completeBaseName() + QStringLiteral(".pdf");
-                QFile::remove(pdf);
-                uzytkownik().zajety(true);
-                QString blad;
-                try {
-                    KonwertujLibreOffice({dokument}, QStringLiteral("pdf"), info.absolutePath());
-                } catch (const BladWydruku& e) {
-                    blad = e.tekst();
-                }
-                uzytkownik().zajety(false);
-                if (blad.isEmpty())
-                    uzytkownik().OtworzDokument(pdf);
-                else
-                    PokazBlad(QStringLiteral("Nie można zapisać wydruku jako PDF.\r\n") + blad);
-            } else if (WydrukBezposredni()) {
+            if (wybor.cel != WyborWydruku::Dokument)
+                przekazPdf(dokument, nazwaPdf, wybor, temat);
+            else if (WydrukBezposredni())
                 uzytkownik().DrukujDokument(dokument);
-            } else {
-                uzytkownik().OtworzDokument(dokument);
-            }
+            else
+                OtworzNaPulpicie(dokument);
         }
     } catch (...) {
         model_.WczytajListeNot();
@@ -239,4 +274,47 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, bool doPdf)
     }
     model_.WczytajListeNot();
     model_.WrocDoPozycji(pozycja);
+}
+
+void Wydruki::przekazPdf(const QString& dokument, const QString& nazwa, const WyborWydruku& wybor,
+                         const QString& temat)
+{
+    const QString folder = QFileInfo(dokument).absolutePath();
+    const QString pdf = folder + u'/' + nazwa;
+    QString blad;
+    uzytkownik().zajety(true);
+    try {
+        // LibreOffice names its result after the document: it is made in a
+        // folder of its own and then takes its place under the note's name,
+        // the entry itself replaced, never a file a link leads to.
+        QTemporaryDir tymczasowy(folder + QStringLiteral("/.pdf-XXXXXX"));
+        if (!tymczasowy.isValid())
+            throw BladWydruku(QStringLiteral("Nie można utworzyć folderu tymczasowego w %1: %2")
+                                  .arg(folder, tymczasowy.errorString()));
+        KonwertujLibreOffice({dokument}, QStringLiteral("pdf"), tymczasowy.path());
+        const QString wynik = tymczasowy.path() + u'/' + QFileInfo(dokument).completeBaseName() +
+                              QStringLiteral(".pdf");
+        const QFileInfo cel(pdf);
+        if ((cel.exists() || cel.isSymLink()) && !QFile::remove(pdf))
+            throw BladWydruku(QStringLiteral("Nie można zastąpić pliku %1.").arg(pdf));
+        QFile plik(wynik);
+        if (!plik.rename(pdf))
+            throw BladWydruku(QStringLiteral("Nie można zapisać pliku %1: %2").arg(pdf, plik.errorString()));
+    } catch (const BladWydruku& e) {
+        blad = e.tekst();
+    }
+    uzytkownik().zajety(false);
+    if (!blad.isEmpty()) {
+        PokazBlad(QStringLiteral("Nie można zapisać wydruku jako PDF.\r\n") + blad);
+        return;
+    }
+    emit model_.komunikatStanu(QStringLiteral("Zapisano PDF: ") + QDir::toNativeSeparators(pdf));
+    if (wybor.cel == WyborWydruku::Pdf) {
+        OtworzNaPulpicie(pdf);
+        return;
+    }
+    uzytkownik().WyslijEmail(pdf, temat, [pdf](const QString& powod) {
+        PokazBlad(QStringLiteral("Nie można przekazać noty do programu pocztowego.\r\n") + powod +
+                  QStringLiteral("\r\nPlik PDF noty: ") + QDir::toNativeSeparators(pdf));
+    });
 }

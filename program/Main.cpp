@@ -17,6 +17,7 @@
 #include "notes/PrzesuwaniePozycji.h"
 #include "notes/SumyListy.h"
 #include "printing/EksportCsv.h"
+#include "printing/OsobaWystawiajaca.h"
 #include "printing/Wydruki.h"
 
 #include <QAction>
@@ -209,6 +210,17 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     panelFirmy_->setObjectName(QStringLiteral("panelFirmy"));
     statusBar()->addWidget(panelFiltru_);
     statusBar()->addWidget(panelFirmy_, 1);
+    // What the last operation did, e.g. where it saved a PDF: selectable,
+    // so the path can be copied; a long one never widens the window.
+    auto* panelKomunikatu = new QLabel;
+    panelKomunikatu->setObjectName(QStringLiteral("panelKomunikatu"));
+    panelKomunikatu->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panelKomunikatu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(panelKomunikatu, 2);
+    connect(model_.get(), &ModelOknaGlownego::komunikatStanu, panelKomunikatu, [panelKomunikatu](const QString& t) {
+        panelKomunikatu->setText(t);
+        panelKomunikatu->setToolTip(t);
+    });
     // The count and the sums of the listed positions, at the right.
     auto* panelSum = new QLabel(SumyListy{}.tekst());
     panelSum->setObjectName(QStringLiteral("panelSum"));
@@ -252,6 +264,10 @@ void TfrmMain::zbudujMenu()
     ust->addAction(actZmianaFirmy);
     ust->addSeparator();
     ust->addAction(mnuWierszPodwojny);
+    ust->addSeparator();
+    QAction* wystawil = ust->addAction(QStringLiteral("Osoba wystawiająca noty..."));
+    wystawil->setObjectName(QStringLiteral("actOsobaWystawiajaca"));
+    connect(wystawil, &QAction::triggered, this, [] { Bezpiecznie(UstawOsobeWystawiajaca); });
 
     QMenu* zest = menuBar()->addMenu(QStringLiteral("&Zestawienia"));
     zest->addAction(actRejestrNot);

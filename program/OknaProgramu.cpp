@@ -130,8 +130,11 @@ int OknaProgramu::EdytujFiltr(FiltrNot& filtr, int idFirmy)
 
 // Printing
 
-int OknaProgramu::PytanieDrukowania(const QString& tekst)
+int OknaProgramu::PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia)
 {
-    TfrmPytanieWydruk okno(tekst, QApplication::activeWindow());
-    return okno.exec() == QDialog::Accepted ? okno.Wynik() : -1;
+    TfrmPytanieWydruk okno(tekst, dlaNoty, oryginalIKopia, QApplication::activeWindow());
+    if (okno.exec() != QDialog::Accepted)
+        return -1;
+    oryginalIKopia = okno.OryginalIKopia();
+    return okno.Wynik();
 }

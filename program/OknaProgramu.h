@@ -24,7 +24,7 @@ public:
                        const ZapisDialogu<PozycjaNoty>& zapisz) override;
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
-    int PytanieDrukowania(const QString& tekst) override;
+    int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) override;
     // Companies, recipients and the picklist.
     bool EdytujFirme(RekordFirmy& dane, bool podglad, const ZapisDialogu<RekordFirmy>& zapisz) override;
     bool EdytujOdbiorce(RekordOdbiorcy& dane, bool ukryjAktywny, bool podglad,

@@ -8,13 +8,18 @@ if(NOT RSVG_CONVERT)
                       "installed by scripts/zaleznosci.sh)")
 endif()
 
-# kalvet_png(OUT svg size png): the rule for one PNG; OUT gets the file.
+# kalvet_png(OUT svg size png): draws one PNG while configuring, again when
+# its SVG changed. Drawn here, not by a build rule, so that the resource
+# compilers of other folders find every PNG in place in a parallel build.
 function(kalvet_png wynik svg rozmiar png)
-  add_custom_command(
-    OUTPUT ${png}
-    COMMAND ${RSVG_CONVERT} -w ${rozmiar} -h ${rozmiar} -o ${png} ${svg}
-    DEPENDS ${svg}
-    VERBATIM)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${svg})
+  if(NOT EXISTS ${png} OR ${svg} IS_NEWER_THAN ${png})
+    execute_process(COMMAND ${RSVG_CONVERT} -w ${rozmiar} -h ${rozmiar} -o ${png} ${svg}
+                    RESULT_VARIABLE kod)
+    if(NOT kod EQUAL 0)
+      message(FATAL_ERROR "rsvg-convert could not draw ${svg}")
+    endif()
+  endif()
   set(${wynik} ${png} PARENT_SCOPE)
 endfunction()
 
@@ -42,7 +47,6 @@ foreach(aplikacja pl.merivan.Kalvet pl.merivan.Wexon)
     list(APPEND KALVET_APLIKACJE_PNG ${png})
   endforeach()
 endforeach()
-add_custom_target(ikony_aplikacji ALL DEPENDS ${KALVET_APLIKACJE_PNG})
 set(KALVET_IKONA_PROGRAMU_PNG)
 foreach(rozmiar 16 32 48 64 128)
   list(APPEND KALVET_IKONA_PROGRAMU_PNG ${CMAKE_BINARY_DIR}/hicolor/${rozmiar}x${rozmiar}/apps/pl.merivan.Kalvet.png)

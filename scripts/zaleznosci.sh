@@ -4,10 +4,12 @@
 set -euo pipefail
 
 # LibreOffice builds the manual and serves "Zapisz PDF" and direct printing;
-# rsvg-convert (librsvg2-bin) draws the icons into PNG at build time.
+# rsvg-convert (librsvg2-bin) draws the icons into PNG at build time;
+# xdg-utils hands documents to the desktop (xdg-open) and a note to the
+# mail program (xdg-email).
 pakiety=(cmake make g++ pkg-config ccache qt6-base-dev qt6-translations-l10n
          firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-         fonts-dejavu-core libreoffice-writer-nogui librsvg2-bin)
+         fonts-dejavu-core libreoffice-writer-nogui librsvg2-bin xdg-utils)
 if [ "${1:-}" = "testy" ]; then
     # LibreOffice reads the printouts and the spreadsheet export back in the
     # tests, pdftotext (poppler-utils) their pages and the manual; Liberation

@@ -53,6 +53,15 @@ TEST_F(Pomoc, CeleOdnosnikowPrzekazanePulpitowi)
                            "https://www.merivan.pl/standard/shop/17---Kalvet.html",
                            "https://www.merivan.pl/kontakt.htm"}));
     EXPECT_TRUE(ui.komunikaty.isEmpty());
+
+    // The desktop cannot open them: each says which one and why.
+    ui.otwarcieUdane = false;
+    PomocProgramu::Podrecznik();
+    PomocProgramu::Kontakt();
+    EXPECT_EQ(ui.teksty(), (QStringList{"Nie można otworzyć pliku " + program.path() + "/podrecznik.pdf\r\n" +
+                                            ui.powodNiepowodzenia,
+                                        "Nie można otworzyć adresu https://www.merivan.pl/kontakt.htm\r\n" +
+                                            ui.powodNiepowodzenia}));
 }
 
 TEST_F(Pomoc, HostZUstawienWalidowany)

@@ -286,3 +286,36 @@ TEST(Poswiadczenia, DomyslnePlikPrywatnyIZmienneSrodowiska)
     xdg.insert("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(DomyslnyPlikPoswiadczen(xdg), "/cfg/Merivan/Kalvet.conf");
 }
+
+// "Wystawil": read and written with the other keys, a file that never
+// named anyone gets no empty key, and a name is kept as one clean line.
+TEST_F(UstawieniaPliku, OsobaWystawiajaca)
+{
+    zapisz("Config.ini", "[Ustawienia]\r\nIDFirma=2\r\nWystawil=  Anna   Żak\t\r\n");
+    WczytajUstawienia();
+    EXPECT_EQ(ustawienia().Wystawil, "Anna Żak");
+    ustawienia().Wystawil = "Jan Kowalski";
+    ASSERT_TRUE(ZapiszUstawienia());
+    EXPECT_EQ(czytaj(), "[Ustawienia]\r\nIDFirma=2\r\nWystawil=Jan Kowalski\r\nWierszPodwojny=1\r\n");
+    // Cleared: the key stays, empty.
+    ustawienia().Wystawil.clear();
+    ASSERT_TRUE(ZapiszUstawienia());
+    EXPECT_EQ(czytaj(), "[Ustawienia]\r\nIDFirma=2\r\nWystawil=\r\nWierszPodwojny=1\r\n");
+    QFile::remove(katalog.path() + "/Config.ini");
+    WczytajUstawienia();
+    EXPECT_TRUE(ustawienia().Wystawil.isEmpty());
+    ASSERT_TRUE(ZapiszUstawienia());
+    EXPECT_FALSE(czytaj().contains("Wystawil"));
+
+    const QString dlugi = QString(99, u'a') + QString::fromUtf16(u"\U0001F600");
+    const QList<QPair<QString, QString>> przypadki{
+        {"  Jan\r\nKowalski ", "Jan Kowalski"},
+        {QString("Ewa") + QChar(0x200B) + "Nowak", "Ewa Nowak"},
+        {"\t\n", ""},
+        {QString(150, u'x'), QString(100, u'x')},
+        // Never half of a character.
+        {dlugi, QString(99, u'a')},
+    };
+    for (const auto& [tekst, nazwa] : przypadki)
+        EXPECT_EQ(NazwaWystawiajacego(tekst), nazwa) << tekst.toStdString();
+}

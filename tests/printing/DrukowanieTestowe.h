@@ -40,6 +40,7 @@ protected:
         SqlListyNot() = BazowySqlListyNot();
         filtrNot() = FiltrNot::domyslny(QDate::currentDate());
         WydrukBezposredni() = false;
+        OryginalIKopia() = false;
     }
     void TearDown() override
     {

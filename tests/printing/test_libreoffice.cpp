@@ -107,21 +107,95 @@ TEST_F(WydrukWLibreOffice, NotaIRejestrCzytelneZPolskimiLiterami)
     EXPECT_FALSE(rejestr.contains("Poza filtrem"));
 }
 
-TEST_F(WydrukWLibreOffice, ZapiszPdfObokRtfIOtworz)
+// "Zapisz PDF" names the PDF after the note's number and recipient, so
+// another note does not take its place, says where it went and opens it.
+TEST_F(WydrukWLibreOffice, ZapiszPdfPodNazwaNotyIPowiedzGdzie)
+{
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca / Łódź");
+    const int k2 = DodajOdbiorce(dm, f, "Inny");
+    DodajNote(dm, f, k, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, "Pozycja");
+    DodajNote(dm, f, k2, DzienBazy(QDate(2024, 3, 6)), 2, 10000, 0, "Pozycja");
+    ModelOknaGlownego& m = lista(f);
+    QStringList stany;
+    QObject::connect(&m, &ModelOknaGlownego::komunikatStanu, [&](const QString& t) { stany << t; });
+    ui.odpowiedziDrukowania = {2};
+    Wydruki(dm, m).actDrukuj();
+    m.ustawBiezacy(0);
+    ui.odpowiedziDrukowania = {2};
+    Wydruki(dm, m).actDrukuj();
+    const QString druga = wydruk("Nota_2_03_2024_Inny.pdf");
+    const QString pierwsza = wydruk("Nota_1_03_2024_Odbiorca_Łódź.pdf");
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
+    EXPECT_EQ(ui.otwarteDokumenty, (QStringList{druga, pierwsza}));
+    EXPECT_EQ(stany, (QStringList{"Zapisano PDF: " + druga, "Zapisano PDF: " + pierwsza}));
+    EXPECT_FALSE(WydrukBezposredni());
+    for (const QString& pdf : {pierwsza, druga}) {
+        QFile p(pdf);
+        ASSERT_TRUE(p.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_TRUE(p.read(5) == "%PDF-");
+    }
+    // Nothing of the conversion is left behind.
+    QStringList pliki = QDir(srodowisko().folderWydrukow).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    pliki.sort();
+    EXPECT_EQ(pliki, (QStringList{"Nota_1_03_2024_Odbiorca_Łódź.pdf", "Nota_2_03_2024_Inny.pdf", "nota.rtf"}));
+}
+
+// "Wyślij e-mailem": the PDF is written and handed to the mail program
+// with the note's number in the subject; when there is none, a message
+// that says why and where the PDF is.
+TEST_F(WydrukWLibreOffice, WyslijEmailemZPdfemNoty)
 {
     const int f = DodajFirme(dm, "Firma");
     const int k = DodajOdbiorce(dm, f, "Odbiorca");
     DodajNote(dm, f, k, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, "Pozycja");
     ModelOknaGlownego& m = lista(f);
-    ui.odpowiedziDrukowania = {2};
+    const QString pdf = wydruk("Nota_1_03_2024_Odbiorca.pdf");
+    ui.odpowiedziDrukowania = {3, 3};
     Wydruki(dm, m).actDrukuj();
-    const QString pdf = wydruk("nota.pdf");
     EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
-    EXPECT_EQ(ui.otwarteDokumenty, QStringList{pdf});
-    EXPECT_FALSE(WydrukBezposredni());
-    QFile p(pdf);
-    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(p.read(5) == "%PDF-");
+    EXPECT_EQ(ui.wiadomosci, QList<QStringList>{(QStringList{pdf, "Nota księgowa nr 1/03/2024"})});
+    EXPECT_TRUE(ui.otwarteDokumenty.isEmpty());
+    EXPECT_TRUE(QFile::exists(pdf));
+
+    ui.emailUdany = false;
+    Wydruki(dm, m).actDrukuj();
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Nie można przekazać noty do programu pocztowego.\r\n" + ui.powodNiepowodzenia +
+                                          "\r\nPlik PDF noty: " + pdf);
+}
+
+// The shipped note template as LibreOffice lays it out: balance, amount in
+// words, who issued it, and as original and copy two documents in one,
+// each numbered from its first page and marked.
+TEST_F(WydrukWLibreOffice, NotaZSaldemSlownieWystawilOryginalIKopia)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the pages";
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(QDate(2024, 3, 5));
+    DodajNote(dm, f, k, d, 1, 12345600, 0, "Obciążenie");
+    DodajNote(dm, f, k, d, 1, 0, 1000000, "Uznanie");
+    ustawienia().Wystawil = "Jan Kowalski";
+    ModelOknaGlownego& m = lista(f);
+    WyborWydruku wybor;
+    wybor.oryginalIKopia = true;
+    Wydruki(dm, m).DrukujWydruk("N", wybor);
+    const QString folder = srodowisko().folderWydrukow;
+    KonwertujLibreOffice({folder + "/nota.rtf"}, "pdf", folder, katalog.path() + "/profil");
+    const QStringList s = strony(folder + "/nota.pdf");
+    ASSERT_EQ(s.size(), 2) << s.join("\n=====\n").toStdString();
+    const QString dash = QString(QChar(0x2013));
+    for (int i = 0; i < 2; ++i) {
+        const QString egz = i == 0 ? "ORYGINAŁ" : "KOPIA";
+        for (const QString& t : {QString("NOTA KSIĘGOWA"), QString("nr 1/03/2024"), egz,
+                                 QString("Strona 1 ") + dash + " " + egz, QString("Do zapłaty: 1 134,56 zł"),
+                                 QString("Słownie: tysiąc sto trzydzieści cztery złote 56/100"),
+                                 QString("Wystawił: Jan Kowalski"), QString("Obciążenie"), QString("Uznanie")})
+            EXPECT_TRUE(s[i].contains(t)) << t.toStdString() << "\n---\n" << s[i].toStdString();
+        EXPECT_FALSE(s[i].contains(i == 0 ? "KOPIA" : "ORYGINAŁ")) << s[i].toStdString();
+    }
 }
 
 // LibreOffice holding the note open makes the next note wait. Killed as in

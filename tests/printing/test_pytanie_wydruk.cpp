@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -70,5 +71,53 @@ TEST(PytanieWydruk, WynikKazdejDrogi)
         TfrmPytanieWydruk okno("Czy na pewno wydrukować zestawienie ?");
         EXPECT_EQ(wykonaj(okno, [&] { p.akcja(okno); }), p.rezultat) << p.opis;
         EXPECT_EQ(okno.Wynik(), p.wynik) << p.opis;
+    }
+}
+
+// A note's dialog: "Wyślij e-mailem" after "Zapisz PDF", and the check box
+// "Oryginał i kopia", reached by Alt+O and Space, that goes with whichever
+// way is chosen; Enter still prints from preview while it has the focus.
+TEST(PytanieWydruk, OryginalIKopiaIEmailDlaNoty)
+{
+    {
+        TfrmPytanieWydruk okno("Czy drukować notę księgową\r\nnr 1/12/2026 ?", true, true);
+        okno.show();
+        EXPECT_TRUE(okno.sbEmail->isVisible());
+        EXPECT_EQ(okno.sbEmail->text(), "Wyślij e-mailem");
+        EXPECT_EQ(okno.sbEmail->accessibleName(), "Wyślij e-mailem");
+        EXPECT_LT(okno.sbPdf->x(), okno.sbEmail->x());
+        EXPECT_LT(okno.sbEmail->x(), okno.SpeedButton2->x());
+        EXPECT_TRUE(okno.cbOryginalIKopia->isVisible());
+        EXPECT_EQ(okno.cbOryginalIKopia->accessibleName(), "Oryginał i kopia");
+        EXPECT_TRUE(okno.OryginalIKopia());
+        EXPECT_EQ(wykonaj(okno, [&] { QTest::mouseClick(okno.sbEmail, Qt::LeftButton); }), QDialog::Accepted);
+        EXPECT_EQ(okno.Wynik(), 3);
+    }
+    {
+        TfrmPytanieWydruk okno("Nota", true, false);
+        EXPECT_EQ(wykonaj(okno,
+                          [&] {
+                              okno.activateWindow();
+                              EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+                              // The mnemonic checks it and gives it the focus; Space unchecks it again.
+                              QTest::keyClick(&okno, Qt::Key_O, Qt::AltModifier);
+                              EXPECT_TRUE(okno.cbOryginalIKopia->hasFocus());
+                              EXPECT_TRUE(QTest::qWaitFor([&] { return okno.cbOryginalIKopia->isChecked(); }));
+                              QTest::keyClick(okno.cbOryginalIKopia, Qt::Key_Space);
+                              EXPECT_FALSE(okno.cbOryginalIKopia->isChecked());
+                              QTest::keyClick(okno.cbOryginalIKopia, Qt::Key_Space);
+                              QTest::keyClick(okno.cbOryginalIKopia, Qt::Key_Return);
+                          }),
+                  QDialog::Accepted);
+        EXPECT_EQ(okno.Wynik(), 1);
+        EXPECT_TRUE(okno.OryginalIKopia());
+    }
+    {
+        // The register: neither offered, whatever was asked.
+        TfrmPytanieWydruk okno("Czy na pewno wydrukować zestawienie ?", false, true);
+        okno.show();
+        EXPECT_FALSE(okno.sbEmail->isVisible());
+        EXPECT_FALSE(okno.cbOryginalIKopia->isVisible());
+        EXPECT_FALSE(okno.OryginalIKopia());
     }
 }

@@ -357,3 +357,89 @@ TEST_F(Silnik, PostepIPrzerwanie)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), calosc);
 }
+
+// "[JESLI X]" keeps what it holds only when X is not blank, "[JESLI NIE X]"
+// only when it is; a dropped part is checked all the same.
+TEST_F(Silnik, WarunekZaleznyOdZmiennej)
+{
+    zbior.wiersze = {{"a", 0}, {"b", 0}};
+    silnik.utworzZmienna("A", "x");
+    silnik.utworzZmienna("B", "  ");
+    const QByteArray w = wypelnij("{\\rtf1 [JESLI A]a=[=A]{\\b !}[/JESLI]|[JESLI NIE A]bez a[/JESLI]|"
+                                  "[JESLI b]b[/JESLI]|[JESLI NIE B]bez b[/JESLI]|"
+                                  "[JESLI A][WIERSZE Z]<[=Z.A]>[/WIERSZE][/JESLI]|"
+                                  "[WIERSZE Z][JESLI B]ukryte[/JESLI]([=Z.A])[/WIERSZE]|[JESLI]zwykly tekst}");
+    EXPECT_TRUE(w.contains("{\\b !}"));
+    EXPECT_EQ(TekstRtf(w), "a=x!|||bez b|<a><b>|(a)(b)|[JESLI]zwykly tekst");
+
+    const QList<QPair<QByteArray, QString>> bledy{
+        {"{\\rtf1\n[JESLI A]x}", "linia 2: warunek nie jest zamknięty znacznikiem [/JESLI]"},
+        {"{\\rtf1 [JESLI A][JESLI B][/JESLI][/JESLI]}", "warunek otwarty wewnątrz innego warunku"},
+        {"{\\rtf1 [/JESLI]}", "znacznik [/JESLI] bez otwierającego [JESLI ...]"},
+        {"{\\rtf1 [JESLI BRAK]x[/JESLI]}", "brak zmiennej \"BRAK\""},
+        {"{\\rtf1 [JESLI A B]x[/JESLI]}", "po JESLI ma stać nazwa zmiennej albo NIE i nazwa zmiennej"},
+        {"{\\rtf1 [JESLI A]{x[/JESLI]}}", "warunek nie obejmuje całych grup RTF"},
+        {"{\\rtf1 {[JESLI A]}{[/JESLI]}}", "warunek nie obejmuje całych grup RTF"},
+        {"{\\rtf1 [JESLI NIE A][=BRAK][/JESLI]}", "brak zmiennej \"BRAK\""},
+        {"{\\rtf1 [JESLI A][WIERSZE Z]x[/JESLI][/WIERSZE]}", "sekcja wierszy otwarta wewnątrz warunku"},
+        {"{\\rtf1 [WIERSZE Z][JESLI A]x[/WIERSZE][/JESLI]}", "nie jest zamknięty przed [/WIERSZE]"},
+    };
+    for (const auto& [tresc, fragment] : bledy) {
+        try {
+            wypelnij(tresc);
+            ADD_FAILURE() << "no error for " << tresc.constData();
+        } catch (const BladWydruku& e) {
+            EXPECT_TRUE(e.tekst().contains(fragment)) << e.tekst().toStdString();
+        }
+    }
+}
+
+// Copies in one document: the header once, the body once for each value
+// with the variable set to it, every further copy a new section from a new
+// page numbered from 1.
+TEST_F(Silnik, KopieWJednymDokumencie)
+{
+    zbior.wiersze = {{"a", 0}};
+    silnik.utworzZmienna("EGZ", "");
+    silnik.ustawKopie("EGZ", {"ORYGINAŁ", "KOPIA"});
+    const QByteArray naglowek = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}\\paperw11906\n";
+    const QByteArray zSekcja =
+        naglowek + "\\sectd\\titlepg\\pgnrestart {\\footer [=EGZ]\\par}\n[=EGZ]:[WIERSZE Z]<[=Z.A]>[/WIERSZE]\\par}";
+    QByteArray w = wypelnij(zSekcja);
+    EXPECT_EQ(bilans(w), 0);
+    EXPECT_EQ(w.count("fonttbl"), 1);
+    EXPECT_EQ(w.count("\\sect "), 1);
+    EXPECT_TRUE(w.contains("\\sect \\sectd\\titlepg\\pgnrestart \\sbkpage\\pgnrestart {\\footer")) << w.constData();
+    EXPECT_EQ(TekstRtf(w).count("<a>"), 2);
+    const QString t = TekstRtf(w);
+    EXPECT_LT(t.indexOf("ORYGINAŁ:<a>"), t.indexOf("KOPIA:<a>")) << t.toStdString();
+    EXPECT_GE(t.indexOf("ORYGINAŁ:<a>"), 0);
+    EXPECT_TRUE(w.endsWith("\\par}"));
+
+    // A body that begins without \sectd gets a section break of its own.
+    w = wypelnij(naglowek + "\\pard [=EGZ]\\par}");
+    EXPECT_EQ(bilans(w), 0);
+    EXPECT_TRUE(w.contains("\\par\\sect\\sbkpage\\pgnrestart \\pard ")) << w.constData();
+    EXPECT_EQ(TekstRtf(w).count("KOPIA"), 1);
+
+    // LibreOffice drops a section break that a table follows at once: an
+    // empty paragraph after the page's header and footer keeps it.
+    w = wypelnij(naglowek + "\\sectd {\\header h}{\\footerf f}\n\\trowd\\cellx100\\pard\\intbl [=EGZ]\\cell\\row}");
+    EXPECT_EQ(bilans(w), 0);
+    EXPECT_EQ(w.count("\\pard\\plain\\fs2\\par \\trowd"), 1) << w.constData();
+    EXPECT_TRUE(w.contains("{\\footerf f}\n\\pard\\plain\\fs2\\par \\trowd\\cellx100\\pard\\intbl {\\uc1")) << w.constData();
+
+    // An error in the body is reported once, at its own line.
+    try {
+        wypelnij(naglowek + "\\pard x\n[=BRAK]\\par}");
+        ADD_FAILURE() << "no error";
+    } catch (const BladWydruku& e) {
+        EXPECT_TRUE(e.tekst().endsWith("linia 3: brak zmiennej \"BRAK\"")) << e.tekst().toStdString();
+    }
+
+    // One value: the document once.
+    silnik.ustawKopie("EGZ", {"ORYGINAŁ"});
+    w = wypelnij(zSekcja);
+    EXPECT_EQ(TekstRtf(w).count("<a>"), 1);
+    EXPECT_FALSE(w.contains("\\sect "));
+}

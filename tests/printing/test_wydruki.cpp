@@ -4,11 +4,14 @@
 #include "app/Komunikaty.h"
 #include "app/KoniecNaSygnal.h"
 #include "app/PolecenieDruku.h"
+#include "data/FbTransakcja.h"
 #include "data/Kwerendy.h"
+#include "data/Platnosci.h"
 #include "printing/BladWydruku.h"
 #include "printing/BlokadaEdytora.h"
 #include "printing/Dokumenty.h"
 #include "printing/OpisFiltru.h"
+#include "printing/OsobaWystawiajaca.h"
 
 #include <QMap>
 #include <QProcess>
@@ -411,6 +414,146 @@ TEST_F(Wydruk, PdfBezLibreOfficeDajeKomunikatINieZmieniaTrybu)
     EXPECT_TRUE(ui.otwarteDokumenty.isEmpty());
     EXPECT_TRUE(ui.drukowaneDokumenty.isEmpty());
     EXPECT_TRUE(QFile::exists(wydruk("nota.rtf")));
+    EXPECT_EQ(m.lista().liczba(), 5);
+}
+
+// The balance, in figures and in words, and who issued the note go to
+// every template; a note asked as original and copy is one document with
+// both, each marked, and the dialog offers that choice again next time.
+// The company's payment details on its note; nothing of them for a company
+// without any, nor in the register.
+TEST_F(Wydruk, DanePlatnosciFirmyNaNocie)
+{
+    ASSERT_TRUE(dm.platnosci().dostepna);
+    f = DodajFirme(dm, "Firma");
+    k1 = DodajOdbiorce(dm, f, "Odbiorca");
+    a = DodajNote(dm, f, k1, DzienBazy(kDzien), 1, 10000, 0, "obciążenie");
+    DanePlatnosci p;
+    p.NRKONTA = "61109010140000071219812874";
+    p.BANK = "Bank Łódzki";
+    p.TERMIN = 1;
+    FbTransakcja::Zapis(dm.IBDatabase1, [&](FbTransakcja& t) { ZapiszPlatnosci(t, f, p); });
+    const QByteArray szablon = "{\\rtf1 T=[=TERMINZAPLATY]|S=[=SPOSOBZAPLATY]|N=[=NRRACHUNKU]|B=[=BANK]}";
+    zapisz(katalog.path() + "/szablonnota.rtf", szablon);
+    ModelOknaGlownego& m = lista(f);
+    ui.odpowiedziDrukowania = {1};
+    Wydruki(dm, m).actDrukuj();
+    auto v = wynik("nota.rtf");
+    EXPECT_EQ(v["T"], "06.03.2024 (1 dzień)");
+    EXPECT_EQ(v["S"], "przelew");
+    EXPECT_EQ(v["N"], "61 1090 1014 0000 0712 1981 2874");
+    EXPECT_EQ(v["B"], "Bank Łódzki");
+
+    zapisz(katalog.path() + "/szablonrejestr.rtf", szablon);
+    ui.odpowiedziDrukowania = {1};
+    Wydruki(dm, m).actRejestrNot();
+    v = wynik("RejestrNot.rtf");
+    EXPECT_EQ(v["T"] + v["S"] + v["N"] + v["B"], "");
+
+    const int bez = DodajFirme(dm, "Bez płatności");
+    const int k = DodajOdbiorce(dm, bez, "Odbiorca");
+    DodajNote(dm, bez, k, DzienBazy(kDzien), 1, 10000, 0, "obciążenie");
+    ModelOknaGlownego& m2 = lista(bez);
+    ui.odpowiedziDrukowania = {1};
+    Wydruki(dm, m2).actDrukuj();
+    v = wynik("nota.rtf");
+    EXPECT_EQ(v["T"] + v["S"] + v["N"] + v["B"], "");
+}
+
+TEST_F(Wydruk, SaldoSlownieWystawilIOryginalZKopia)
+{
+    f = DodajFirme(dm, "Firma");
+    k1 = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(kDzien);
+    a = DodajNote(dm, f, k1, d, 1, 12345600, 0, "obciążenie");
+    b = DodajNote(dm, f, k1, d, 1, 0, 1000000, "uznanie");
+    zapisz(katalog.path() + "/szablonnota.rtf",
+           "{\\rtf1 S=[=SALDO]|K=[=KWOTASLOWNIE]|W=[=WYSTAWIL]|E=[=EGZEMPLARZ]|"
+           "R=[WIERSZE ibqNota]<[=ibqNota.IDNOTA]>[/WIERSZE]}");
+    ustawienia().Wystawil = "Jan Kowalski";
+    ModelOknaGlownego& m = lista(f);
+    ui.odpowiedziDrukowania = {1};
+    Wydruki(dm, m).actDrukuj();
+    auto v = wynik("nota.rtf");
+    EXPECT_EQ(v["S"], "Do zapłaty: 1" + kNbsp + "134,56 zł");
+    EXPECT_EQ(v["K"], "tysiąc sto trzydzieści cztery złote 56/100");
+    EXPECT_EQ(v["W"], "Jan Kowalski");
+    EXPECT_EQ(v["E"], "");
+    EXPECT_EQ(v["R"], wiersze({a, b}));
+    EXPECT_EQ(ui.pytaniaDlaNoty, QList<bool>{true});
+    EXPECT_EQ(ui.oryginalIKopiaPokazane, QList<bool>{false});
+
+    zapisz(katalog.path() + "/szablonnota.rtf",
+           "{\\rtf1 [=EGZEMPLARZ]:[WIERSZE ibqNota]<[=ibqNota.IDNOTA]>[/WIERSZE];}");
+    ui.odpowiedziDrukowania = {1};
+    ui.odpowiedziOryginalIKopia = {true};
+    Wydruki(dm, m).actDrukuj();
+    QFile p(wydruk("nota.rtf"));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    EXPECT_EQ(TekstRtf(p.readAll()), "ORYGINAŁ:" + wiersze({a, b}) + ";KOPIA:" + wiersze({a, b}) + ";");
+    p.close();
+
+    // Remembered for the next note; a cancelled dialog changes nothing.
+    ui.odpowiedziDrukowania = {-1};
+    ui.odpowiedziOryginalIKopia = {false};
+    Wydruki(dm, m).actDrukuj();
+    EXPECT_TRUE(OryginalIKopia());
+    // The register has no copies: not offered, printed once.
+    ui.odpowiedziDrukowania = {1};
+    zapisz(katalog.path() + "/szablonrejestr.rtf", "{\\rtf1 [=EGZEMPLARZ]:[=LICZBA ibqNota];}");
+    Wydruki(dm, m).actRejestrNot();
+    EXPECT_EQ(ui.pytaniaDlaNoty, (QList<bool>{true, true, true, false}));
+    EXPECT_EQ(ui.oryginalIKopiaPokazane, (QList<bool>{false, false, true, false}));
+    QFile r(wydruk("RejestrNot.rtf"));
+    ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+    EXPECT_EQ(TekstRtf(r.readAll()), ":2;");
+    OryginalIKopia() = false;
+}
+
+// A user's template of an earlier version, without the later variables,
+// still prints, also as original and copy.
+TEST_F(Wydruk, StarySzablonNotyDrukujeSieTakzeZKopia)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    ui.odpowiedziDrukowania = {1};
+    ui.odpowiedziOryginalIKopia = {true};
+    Wydruki(dm, m).actDrukuj();
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
+    QFile p(wydruk("nota.rtf"));
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+    const QString t = TekstRtf(p.readAll());
+    EXPECT_EQ(t.count("N=8/03/2024|"), 2) << t.toStdString();
+    EXPECT_EQ(t.count("R=" + wiersze({x})), 2) << t.toStdString();
+}
+
+// "Osoba wystawiająca noty...": the name as typed, cleaned; Cancel keeps
+// the one before.
+TEST_F(Wydruk, UstawienieOsobyWystawiajacej)
+{
+    ustawienia().Wystawil = "Stara";
+    ui.odpowiedziTekstu = {"  Anna\t Nowak ", QString()};
+    UstawOsobeWystawiajaca();
+    EXPECT_EQ(ustawienia().Wystawil, "Anna Nowak");
+    UstawOsobeWystawiajaca();
+    EXPECT_EQ(ustawienia().Wystawil, "Anna Nowak");
+    ASSERT_EQ(ui.wprowadzenia.size(), 2);
+    EXPECT_EQ(ui.wprowadzenia[0], (QStringList{"Wystawił",
+                                              "Imię i nazwisko osoby wystawiającej noty na tym stanowisku:",
+                                              "Stara"}));
+    EXPECT_EQ(ui.wprowadzenia[1][2], "Anna Nowak");
+}
+
+// A document the desktop cannot open: a message naming it and the reason.
+TEST_F(Wydruk, DokumentNieOtwartyKomunikatZPowodem)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    ui.otwarcieUdane = false;
+    ui.odpowiedziDrukowania = {1};
+    Wydruki(dm, m).actDrukuj();
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tekst, "Nie można otworzyć pliku " + wydruk("nota.rtf") + "\r\n" + ui.powodNiepowodzenia);
     EXPECT_EQ(m.lista().liczba(), 5);
 }
 

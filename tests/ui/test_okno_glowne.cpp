@@ -95,7 +95,7 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
     EXPECT_EQ(tytuly, QStringList({"&Noty", "Listy", "&Ustawienia", "&Zestawienia", "&Pomoc", "&Wyjście"}));
     EXPECT_EQ(zawartosc[0], QStringList({"Dodaj", "Popraw", "Pokaż", "-", "Kasuj"}));
     EXPECT_EQ(zawartosc[1], QStringList({"Odbiorcy"}));
-    EXPECT_EQ(zawartosc[2], QStringList({"Zmiana firmy", "-", "Wiersz podwójny"}));
+    EXPECT_EQ(zawartosc[2], QStringList({"Zmiana firmy", "-", "Wiersz podwójny", "-", "Osoba wystawiająca noty..."}));
     EXPECT_EQ(zawartosc[3], QStringList({"Zestawienie not", "Eksport do arkusza (CSV)"}));
     EXPECT_EQ(zawartosc[4], QStringList({"Podręcznik", "Strona internetowa MERIVAN", "-", "Folder wydruków", "-",
                                          "Archiwizacja", "Dearchiwizacja"}));
@@ -121,6 +121,20 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
     EXPECT_EQ(okno.findChild<QLabel*>("panelFiltru")->text(), " ");
     EXPECT_FALSE(okno.findChild<QLabel*>("pnlWyborFirmy")->isVisible());
     EXPECT_EQ(okno.siatka()->currentIndex().row(), 4) << "the last row is current";
+
+    // Who issues the notes here, asked from the menu.
+    ui.odpowiedziTekstu = {" Jan  Kowalski "};
+    okno.findChild<QAction*>("actOsobaWystawiajaca")->trigger();
+    EXPECT_EQ(ustawienia().Wystawil, "Jan Kowalski");
+    // Where an operation put its file shows in the status bar, whole in
+    // the tool tip, and can be selected to copy it.
+    auto* stan = okno.findChild<QLabel*>("panelKomunikatu");
+    ASSERT_NE(stan, nullptr);
+    EXPECT_TRUE(stan->text().isEmpty());
+    emit okno.model().komunikatStanu("Zapisano PDF: /home/u/Wydruki/Nota_1_03_2024_Odbiorca.pdf");
+    EXPECT_EQ(stan->text(), "Zapisano PDF: /home/u/Wydruki/Nota_1_03_2024_Odbiorca.pdf");
+    EXPECT_EQ(stan->toolTip(), stan->text());
+    EXPECT_TRUE(stan->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
 TEST_F(OknoGlowne, WierszPodwojnyIKoloryWierszy)

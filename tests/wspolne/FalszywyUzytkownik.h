@@ -120,9 +120,11 @@ public:
         wyboryPozycji << QStringList{tytul, etykieta} + pozycje;
         return odpowiedziPozycjiListy.isEmpty() ? -1 : odpowiedziPozycjiListy.takeFirst();
     }
-    bool OtworzDokument(const QString& sciezkaLubUrl) override
+    bool OtworzDokument(const QString& sciezkaLubUrl, const NiepowodzeniePulpitu& gdyNiepowodzenie) override
     {
         otwarteDokumenty << sciezkaLubUrl;
+        if (!otwarcieUdane && gdyNiepowodzenie)
+            gdyNiepowodzenie(powodNiepowodzenia);
         return otwarcieUdane;
     }
     // Note entry and the note filter: each scripted answer gets the values
@@ -146,15 +148,30 @@ public:
     }
     // Printing: scripted answers of the print-mode dialog (-1 when they run
     // out) and the documents handed to the desktop.
-    int PytanieDrukowania(const QString& tekst) override
+    int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) override
     {
         pytaniaDrukowania << tekst;
-        return odpowiedziDrukowania.isEmpty() ? -1 : odpowiedziDrukowania.takeFirst();
+        pytaniaDlaNoty << dlaNoty;
+        oryginalIKopiaPokazane << oryginalIKopia;
+        const int wynik = odpowiedziDrukowania.isEmpty() ? -1 : odpowiedziDrukowania.takeFirst();
+        const bool zaznaczone = odpowiedziOryginalIKopia.isEmpty() ? oryginalIKopia
+                                                                   : odpowiedziOryginalIKopia.takeFirst();
+        if (wynik >= 0)
+            oryginalIKopia = zaznaczone;
+        return wynik;
     }
     bool DrukujDokument(const QString& sciezka) override
     {
         drukowaneDokumenty << sciezka;
         return true;
+    }
+    bool WyslijEmail(const QString& zalacznik, const QString& temat,
+                     const NiepowodzeniePulpitu& gdyNiepowodzenie) override
+    {
+        wiadomosci << QStringList{zalacznik, temat};
+        if (!emailUdany && gdyNiepowodzenie)
+            gdyNiepowodzenie(powodNiepowodzenia);
+        return emailUdany;
     }
 
     // One edit dialog as the real ones behave: an answer presses OK (true)
@@ -220,6 +237,14 @@ public:
     QList<int> odpowiedziDrukowania;
     QStringList pytaniaDrukowania;
     QStringList drukowaneDokumenty;
+    // The print-mode dialog's note choices: whether offered, the check box
+    // as shown, and its state at each confirmation (unchanged when none is
+    // left); the messages handed to the mail program (attachment, subject).
+    QList<bool> pytaniaDlaNoty;
+    QList<bool> oryginalIKopiaPokazane;
+    QList<bool> odpowiedziOryginalIKopia;
+    QList<QStringList> wiadomosci;
+    bool emailUdany = true;
     // Companies, recipients and the picklist.
     struct EdycjaOdbiorcy {
         RekordOdbiorcy dane;
@@ -237,5 +262,7 @@ public:
     // the scripted indexes (-1, Cancel, when none are left).
     QList<QStringList> wyboryPozycji;
     QList<int> odpowiedziPozycjiListy;
+    // A failed open or e-mail says powodNiepowodzenia to its caller.
     bool otwarcieUdane = true;
+    QString powodNiepowodzenia = QStringLiteral("Na tym komputerze nie ma programu, który to obsługuje.");
 };
