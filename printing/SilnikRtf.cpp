@@ -65,21 +65,26 @@ struct Element {
 // Writes the document in portions, so a register of many rows never sits
 // whole in memory. A file that cannot be opened or written is reported at
 // the end, once the whole template has been checked: a template error
-// always comes first.
+// always comes first. A QSaveFile is committed at the end; any other
+// device is only written.
 class Pisarz {
 public:
-    Pisarz(const QString& plik, const std::function<void()>& postep) : plik_(plik), postep_(postep)
+    Pisarz(QIODevice& cel, const std::function<void()>& postep) : cel_(cel), postep_(postep)
     {
         bufor_.reserve(kPorcjaZapisu + 64 * 1024);
     }
 
     void otworz()
     {
-        const QFileInfo info(plik_.fileName());
-        if (info.exists() && !info.isWritable())
-            blad_ = QStringLiteral("plik jest tylko do odczytu");
-        else if (!plik_.open(QIODevice::WriteOnly))
-            blad_ = plik_.errorString();
+        if (const auto* plik = qobject_cast<QSaveFile*>(&cel_)) {
+            const QFileInfo info(plik->fileName());
+            if (info.exists() && !info.isWritable()) {
+                blad_ = QStringLiteral("plik jest tylko do odczytu");
+                return;
+            }
+        }
+        if (!cel_.isOpen() && !cel_.open(QIODevice::WriteOnly))
+            blad_ = cel_.errorString();
     }
 
     QByteArray& bufor() { return bufor_; }
@@ -108,17 +113,19 @@ public:
     {
         zapisz(bufor_);
         bufor_.resize(0);
+        auto* plik = qobject_cast<QSaveFile*>(&cel_);
+        const QString nazwa = plik ? plik->fileName() : QString();
         if (!blad_.isEmpty())
-            throw BladPlikuWyjsciowego(plik_.fileName(), blad_);
-        if (!plik_.commit())
-            throw BladPlikuWyjsciowego(plik_.fileName(), plik_.errorString());
+            throw BladPlikuWyjsciowego(nazwa, blad_);
+        if (plik && !plik->commit())
+            throw BladPlikuWyjsciowego(nazwa, plik->errorString());
     }
 
 private:
     void zapisz(QByteArrayView b)
     {
-        if (blad_.isEmpty() && !b.isEmpty() && plik_.write(b.data(), b.size()) != b.size())
-            blad_ = plik_.errorString();
+        if (blad_.isEmpty() && !b.isEmpty() && cel_.write(b.data(), b.size()) != b.size())
+            blad_ = cel_.errorString();
     }
 
     void oproznij()
@@ -128,7 +135,7 @@ private:
         postep_();
     }
 
-    QSaveFile plik_;
+    QIODevice& cel_;
     const std::function<void()>& postep_;
     QByteArray bufor_;
     QString blad_;
@@ -491,13 +498,19 @@ QByteArray SilnikRtf::wczytajSzablon() const
 
 void SilnikRtf::wykonaj(const QList<const ZbiorDanych*>& zbiory)
 {
+    const QByteArray tekst = wczytajSzablon();
+    QSaveFile plik(wyjscie_);
+    wypelnij(tekst, zbiory, plik);
+}
+
+void SilnikRtf::wypelnij(const QByteArray& tekst, const QList<const ZbiorDanych*>& zbiory, QIODevice& wyjscie)
+{
     const std::function<void()> postep = [this] {
         if (postep_ && !postep_())
             throw PrzerwanieWydruku();
     };
-    const QByteArray tekst = wczytajSzablon();
     postep();
-    Pisarz pisarz(wyjscie_, postep);
+    Pisarz pisarz(wyjscie, postep);
     pisarz.otworz();
     Wypelniacz(tekst, szablon_, zmienne_, zbiory, koder_, pisarz, postep).wykonaj();
     pisarz.zakoncz();
