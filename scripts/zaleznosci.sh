@@ -13,6 +13,9 @@ if [ "${1:-}" = "testy" ]; then
     # fonts carry the Polish letters. Google Benchmark for the benchmarks.
     pakiety+=(firebird3.0-server libgtest-dev googletest xvfb xdotool libreoffice-calc-nogui
               fonts-liberation2 poppler-utils libbenchmark-dev)
+    # The fuzz targets (scripts/fuzz.sh): clang with libFuzzer and the
+    # sanitizers' run-time, which Debian keeps in libclang-rt-14-dev.
+    pakiety+=(clang clang-14 libclang-rt-14-dev)
 fi
 
 if [ "${1:-}" = "zrzuty" ]; then
