@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString PierwszaLiniaDanych(const QByteArray& dane)
 {
@@ -17,11 +18,10 @@ QString PierwszaLiniaDanych(const QByteArray& dane)
 
 QStringList LinieListyUsuwanych(const QByteArray& dane)
 {
-    QStringList wynik = QString::fromUtf8(dane).split(u'\n');
-    for (QString& l : wynik) {
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    }
+    // CR alone ends a line too (old Mac files, a CR doubled by two
+    // conversions): none may stay in a name, which would then miss its file.
+    static const QRegularExpression konce(QStringLiteral("\r\n|\n|\r"));
+    QStringList wynik = QString::fromUtf8(dane).split(konce);
     if (!wynik.isEmpty() && wynik.last().isEmpty())
         wynik.removeLast();
     return wynik;

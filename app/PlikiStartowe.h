@@ -12,7 +12,7 @@
 // The first line of the bytes, up to the first CR or LF or their end.
 QString PierwszaLiniaDanych(const QByteArray& dane);
 
-// The lines of erasemb.cfg; CR LF and LF end a line, a last empty line
+// The lines of erasemb.cfg; CR LF, LF and CR end a line, a last empty line
 // (after the final line break) is no entry.
 QStringList LinieListyUsuwanych(const QByteArray& dane);
 

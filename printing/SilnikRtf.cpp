@@ -33,6 +33,13 @@ constexpr auto kZnakiSkladni = [] {
     return z;
 }();
 
+// What follows "\" in a control word: a letter (or the digit of a
+// parameter); anything else makes a control symbol of two characters.
+bool literaLubCyfra(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool znakNazwy(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
@@ -177,8 +184,11 @@ public:
             switch (d[i]) {
             case '\n': ++linia_; break;
             case '\\':
-                // An escaped brace or backslash is text.
-                if (i + 1 < n && (d[i + 1] == '\\' || d[i + 1] == '{' || d[i + 1] == '}'))
+                // A backslash and the character after it are one control
+                // symbol: an escaped brace or backslash is text, and "\[" opens
+                // no marker (a value put there would follow a lone "\" and
+                // turn its own brace into text). A line end stays counted.
+                if (i + 1 < n && d[i + 1] != '\n' && !literaLubCyfra(d[i + 1]))
                     ++i;
                 break;
             case '{': ++poziom_; break;

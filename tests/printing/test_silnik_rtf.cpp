@@ -159,6 +159,18 @@ TEST_F(Silnik, WartosciZawszeTylkoTekstem)
     }
 }
 
+TEST_F(Silnik, ZnacznikPoUkosnikuToSymbolRtf)
+{
+    // "\[" is a control symbol: its "[" opens no marker, and no value can
+    // land after a lone backslash and turn its brace into text. After an
+    // escaped backslash the marker is one.
+    silnik.utworzZmienna("NUMER", "Łódź");
+    const QByteArray w = wypelnij("{\\rtf1 a\\[=NUMER] b\\\\[=NUMER] c\\[x [=NUMER]}");
+    EXPECT_EQ(w, QByteArray("{\\rtf1 a\\[=NUMER] b\\\\{\\uc1\\lang1045 \\u321\\'a3\\u243\\'f3d\\u378\\'9f} "
+                            "c\\[x {\\uc1\\lang1045 \\u321\\'a3\\u243\\'f3d\\u378\\'9f}}"));
+    EXPECT_EQ(bilans(w), 0);
+}
+
 TEST_F(Silnik, BlednySzablonNazywaProblem)
 {
     struct Przypadek {
