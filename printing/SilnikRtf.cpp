@@ -62,7 +62,7 @@ struct Wyrazenie {
 
 // One piece of a row section, written again for every row.
 struct Element {
-    enum class Rodzaj : uint8_t { Tekst, Wartosc, Pole, NumerWiersza };
+    enum class Rodzaj : uint8_t { Tekst, Wartosc, Pole, NumerWiersza, Odstep };
     Rodzaj rodzaj = Rodzaj::Tekst;
     int indeks = -1;    // Wartosc: the encoded value; Pole: the field
     qsizetype od = 0;   // Tekst: the template's own bytes
@@ -266,8 +266,15 @@ private:
                          .arg(linia_)
                          .arg(QString::fromLatin1(srodek)));
         }
+        if (zmienna)
+            wSymbolu(i, srodek);
+        const bool poSlowie = zmienna && poSlowieSterujacym(i);
         tekst(i);
         od_ = koniec + 1;
+        // A value right after a control word would become its letters or
+        // its parameter: the space that ends a control word goes first.
+        if (poSlowie)
+            odstep();
         if (zmienna)
             wartosc(srodek.sliced(1));
         else if (start)
@@ -275,6 +282,58 @@ private:
         else
             koniecSekcji(srodek);
         return koniec;
+    }
+
+    // True when the template's bytes before i end in a control word
+    // ("\b", "\fs20", "\li-5"), its backslash not itself escaped.
+    bool poSlowieSterujacym(qsizetype i) const
+    {
+        const char* d = t_.constData();
+        qsizetype j = i;
+        while (j > 0 && d[j - 1] >= '0' && d[j - 1] <= '9')
+            --j;
+        if (j > 0 && j < i && d[j - 1] == '-')
+            --j;
+        const qsizetype koniecLiter = j;
+        while (j > 0 && ((d[j - 1] >= 'a' && d[j - 1] <= 'z') || (d[j - 1] >= 'A' && d[j - 1] <= 'Z')))
+            --j;
+        return j < koniecLiter && nieparzysteUkosniki(j - 1);
+    }
+
+    // True when an odd run of backslashes ends at k: the last one starts a
+    // control word or symbol rather than being text.
+    bool nieparzysteUkosniki(qsizetype k) const
+    {
+        qsizetype ile = 0;
+        while (k >= 0 && t_[k] == '\\') {
+            ++ile;
+            --k;
+        }
+        return ile % 2 == 1;
+    }
+
+    // A marker inside "\'hh" would give the character's digits.
+    void wSymbolu(qsizetype i, QByteArrayView srodek) const
+    {
+        const auto hex = [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        };
+        const qsizetype k = i >= 2 && hex(t_[i - 1]) && t_[i - 2] == '\'' ? i - 2 : i - 1;
+        if (k >= 1 && t_[k] == '\'' && nieparzysteUkosniki(k - 1))
+            blad(QStringLiteral("linia %1: znacznik [%2] stoi wewnątrz znaku zapisanego jako \\'hh")
+                     .arg(linia_)
+                     .arg(QString::fromLatin1(srodek)));
+    }
+
+    void odstep()
+    {
+        if (!wSekcji_) {
+            pisarz_.dopisz(QByteArrayView(" "));
+            return;
+        }
+        Element e;
+        e.rodzaj = Element::Rodzaj::Odstep;
+        elementy_.push_back(e);
     }
 
     void wartosc(QByteArrayView surowe)
@@ -335,6 +394,7 @@ private:
                 switch (e.rodzaj) {
                 case Element::Rodzaj::Tekst: pisarz_.dopisz(QByteArrayView(t_).sliced(e.od, e.dlugosc)); break;
                 case Element::Rodzaj::Wartosc: pisarz_.dopisz(wartosci_[e.indeks]); break;
+                case Element::Rodzaj::Odstep: pisarz_.bufor().append(' '); break;
                 case Element::Rodzaj::Pole: koder_.dopisz(pisarz_.bufor(), z->wartosc(r, e.indeks)); break;
                 case Element::Rodzaj::NumerWiersza: {
                     char liczba[16];

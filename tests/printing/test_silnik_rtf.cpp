@@ -171,6 +171,20 @@ TEST_F(Silnik, ZnacznikPoUkosnikuToSymbolRtf)
     EXPECT_EQ(bilans(w), 0);
 }
 
+TEST_F(Silnik, WartoscPoSlowieSterujacymZostajeTekstem)
+{
+    // Digits right after "\b" or "\fs20" would be the control word's
+    // parameter, letters its name: the space that ends the word goes
+    // first. After an escaped backslash or a space nothing is added.
+    silnik.utworzZmienna("N", "12");
+    silnik.utworzZmienna("PUSTA", "");
+    zbior.wiersze = {{"a", 0}, {"b", 0}};
+    const QByteArray w = wypelnij("{\\rtf1 {\\b[=N]}{\\fs20[=N]}\\li-5[=PUSTA]x \\\\b[=N] \\b [=N] "
+                                  "[WIERSZE Z]\\cell[=Z.#][/WIERSZE]}");
+    EXPECT_EQ(w, QByteArray("{\\rtf1 {\\b 12}{\\fs20 12}\\li-5 x \\\\b12 \\b 12 \\cell 1\\cell 2}"));
+    EXPECT_EQ(bilans(w), 0);
+}
+
 TEST_F(Silnik, BlednySzablonNazywaProblem)
 {
     struct Przypadek {
@@ -192,6 +206,8 @@ TEST_F(Silnik, BlednySzablonNazywaProblem)
         {"{\\rtf1 [=NUMER }", "nie jest zamknięty znakiem ]"},
         {"zwykły tekst [=NUMER]", "to nie jest dokument RTF"},
         {"{\\rtf1 {x}", "nawiasy { } dokumentu RTF nie są zrównoważone"},
+        {"{\\rtf1 \\'[=NUMER]}", "znacznik [=NUMER] stoi wewnątrz znaku zapisanego jako \\'hh"},
+        {"{\\rtf1 \\'b[=NUMER]}", "znacznik [=NUMER] stoi wewnątrz znaku zapisanego jako \\'hh"},
         {"{\\rtf1 }}{", "nawiasy { } dokumentu RTF nie są zrównoważone"},
     };
     silnik.utworzZmienna("NUMER", "1");
