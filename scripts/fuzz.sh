@@ -25,13 +25,14 @@ if [ -z "$kompilator" ]; then
     exit 1
 fi
 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$kompilator" > /dev/null
-cmake --build build-fuzz -j "$(nproc)"
+cmake --build build-fuzz -j "$(nproc)" > build-fuzz/budowa.log 2>&1 || { cat build-fuzz/budowa.log >&2; exit 1; }
 
 cele=("$@")
 [ ${#cele[@]} -eq 0 ] && mapfile -t cele < build-fuzz/cele.txt
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$(pwd)/fuzz/lsan.supp:print_suppressions=0"
 # The targets' folders for files go where tmpfs is, when it is there.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
