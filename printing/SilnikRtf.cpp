@@ -266,13 +266,15 @@ private:
                          .arg(linia_)
                          .arg(QString::fromLatin1(srodek)));
         }
-        if (zmienna)
-            wSymbolu(i, srodek);
-        const bool poSlowie = zmienna && poSlowieSterujacym(i);
+        wSymbolu(i, srodek);
+        const bool poSlowie = poSlowieSterujacym(i);
         tekst(i);
         od_ = koniec + 1;
-        // A value right after a control word would become its letters or
-        // its parameter: the space that ends a control word goes first.
+        // What comes in a marker's place (a value, the first row, the next
+        // row, or what follows a section without rows) would become the
+        // letters or the parameter of a control word right before it: the
+        // space that ends a control word goes first. At a section's end it
+        // belongs to the section, so every row gets it.
         if (poSlowie)
             odstep();
         if (zmienna)
@@ -312,7 +314,7 @@ private:
         return ile % 2 == 1;
     }
 
-    // A marker inside "\'hh" would give the character's digits.
+    // A marker inside "\'hh" would give the character its digits.
     void wSymbolu(qsizetype i, QByteArrayView srodek) const
     {
         const auto hex = [](char c) {

@@ -183,6 +183,12 @@ TEST_F(Silnik, WartoscPoSlowieSterujacymZostajeTekstem)
                                   "[WIERSZE Z]\\cell[=Z.#][/WIERSZE]}");
     EXPECT_EQ(w, QByteArray("{\\rtf1 {\\b 12}{\\fs20 12}\\li-5 x \\\\b12 \\b 12 \\cell 1\\cell 2}"));
     EXPECT_EQ(bilans(w), 0);
+    // The same where a row section joins what is before it, the next row
+    // or, without rows, what follows it.
+    const QByteArray sekcja = "{\\rtf1 \\b[WIERSZE Z][=Z.#]\\par[/WIERSZE]0}";
+    EXPECT_EQ(wypelnij(sekcja), QByteArray("{\\rtf1 \\b 1\\par 2\\par 0}"));
+    zbior.wiersze.clear();
+    EXPECT_EQ(wypelnij(sekcja), QByteArray("{\\rtf1 \\b 0}"));
 }
 
 TEST_F(Silnik, BlednySzablonNazywaProblem)
@@ -208,6 +214,7 @@ TEST_F(Silnik, BlednySzablonNazywaProblem)
         {"{\\rtf1 {x}", "nawiasy { } dokumentu RTF nie są zrównoważone"},
         {"{\\rtf1 \\'[=NUMER]}", "znacznik [=NUMER] stoi wewnątrz znaku zapisanego jako \\'hh"},
         {"{\\rtf1 \\'b[=NUMER]}", "znacznik [=NUMER] stoi wewnątrz znaku zapisanego jako \\'hh"},
+        {"{\\rtf1 \\'[WIERSZE Z][/WIERSZE]}", "znacznik [WIERSZE Z] stoi wewnątrz znaku zapisanego jako \\'hh"},
         {"{\\rtf1 }}{", "nawiasy { } dokumentu RTF nie są zrównoważone"},
     };
     silnik.utworzZmienna("NUMER", "1");
