@@ -15,14 +15,6 @@
 namespace {
 // An announcement is a short text: anything larger is not one.
 constexpr qint64 kNajwiekszyPlik = 1024 * 1024;
-
-QDate dataZTekstu(const QString& t)
-{
-    static const QRegularExpression cyfry(QStringLiteral("^[0-9]{8}$"));
-    if (!cyfry.match(t).hasMatch())
-        return {};
-    return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
-}
 }  // namespace
 
 PobieranieKomunikatow::PobieranieKomunikatow(const QString& folderRoboczy, const QString& host)
@@ -38,41 +30,6 @@ QString PobieranieKomunikatow::plikKomunikatu() const
 QString PobieranieKomunikatow::plikNumerow() const
 {
     return folderRoboczy_ + QStringLiteral("/NrKomunikatu.txt");
-}
-
-bool PobieranieKomunikatow::PoprawnyNumer(const QString& numer)
-{
-    static const QRegularExpression wzor(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    return wzor.match(numer).hasMatch();
-}
-
-QString PobieranieKomunikatow::NumerZListy(const QByteArray& tresc, const QDate& dzis)
-{
-    QString numer;
-    const QStringList linie =
-        DekodujTekst(tresc).tekst.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString& linia : linie) {
-        if (!linia.startsWith(QStringLiteral("NumerKomunikatu")))
-            continue;
-        // The word and one separator of any kind. Blanks an editor left at
-        // the end are no part of the number: it names a file and a URL.
-        QString r = linia.mid(16);
-        qsizetype dlugosc = r.size();
-        while (dlugosc > 0 && r.at(dlugosc - 1).isSpace())
-            --dlugosc;
-        r.truncate(dlugosc);
-        if (r.size() < 16)
-            continue;
-        const QDate ostatni = dataZTekstu(r.mid(0, 8));
-        const QDate pierwszy = dataZTekstu(r.mid(8, 8));
-        if (!ostatni.isValid() || !pierwszy.isValid())
-            continue;
-        if (!PoprawnyNumer(r))
-            continue;
-        if (pierwszy <= dzis && dzis <= ostatni)
-            numer = r;
-    }
-    return numer;
 }
 
 bool PobieranieKomunikatow::PobierzPlik(const QString& url, const QString& plik)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "announcements/NumerKomunikatu.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -28,9 +30,12 @@ public:
     int limitMs = 5000;
 
     // The number in force among the lines of a number list, or empty.
-    static QString NumerZListy(const QByteArray& tresc, const QDate& dzis);
+    static QString NumerZListy(const QByteArray& tresc, const QDate& dzis)
+    {
+        return NumerKomunikatuZListy(tresc, dzis);
+    }
     // Numbers become a file name and a URL: letters, digits, "-", "_".
-    static bool PoprawnyNumer(const QString& numer);
+    static bool PoprawnyNumer(const QString& numer) { return PoprawnyNumerKomunikatu(numer); }
 
 private:
     QString folderRoboczy_;

@@ -3,6 +3,7 @@
 #include "app/Formaty.h"
 #include "app/Komunikaty.h"
 #include "app/Pliki.h"
+#include "app/PlikiStartowe.h"
 #include "app/Ustawienia.h"
 #include "app/Uzytkownik.h"
 
@@ -30,43 +31,23 @@ QByteArray czytajPlik(const QString& plik)
     return dane;
 }
 
-QStringList linie(const QByteArray& dane)
-{
-    QStringList wynik = QString::fromUtf8(dane).split(u'\n');
-    for (QString& l : wynik) {
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    }
-    if (!wynik.isEmpty() && wynik.last().isEmpty())
-        wynik.removeLast();
-    return wynik;
-}
-
 // Deletes the files erasemb.cfg lists; a name that would reach outside the
-// program folder is skipped. The folder of each file is compared after its
-// links are resolved, so a linked folder cannot lead outside.
+// program folder is skipped.
 void usunPlikiZListy(const QString& folderProgramu, const QStringList& nazwy)
 {
     const QString korzen = QFileInfo(folderProgramu).canonicalFilePath();
     if (korzen.isEmpty())
         return;
-    for (QString nazwa : nazwy) {
-        nazwa.replace(u'\\', u'/');
-        if (nazwa.trimmed().isEmpty() || QDir::isAbsolutePath(nazwa))
+    for (const QString& nazwa : nazwy) {
+        const CelUsuniecia cel = CelUsunieciaZListy(folderProgramu, korzen, nazwa);
+        if (cel.sciezka.isEmpty())
             continue;
-        const QString sciezka = QDir::cleanPath(folderProgramu + nazwa);
-        QFileInfo info(sciezka);
-        const QString folder = QFileInfo(info.path()).canonicalFilePath();
-        if (folder != korzen && !folder.startsWith(korzen + u'/'))
-            continue;
-        if (info.isSymLink()) {
+        if (cel.dowiazanie) {
             // The link goes, never what it points to.
-            QFile::remove(sciezka);
+            QFile::remove(cel.sciezka);
             continue;
         }
-        if (!info.isFile())
-            continue;
-        QFile plik(sciezka);
+        QFile plik(cel.sciezka);
         plik.setPermissions(plik.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
         plik.remove();
     }
@@ -87,15 +68,7 @@ void dostepDlaGrupy(const QString& folderDanych, const QString& baza)
 
 QString PierwszaLinia(const QString& plik)
 {
-    const QByteArray dane = czytajPlik(plik);
-    qsizetype koniec = dane.size();
-    for (qsizetype i = 0; i < dane.size(); ++i) {
-        if (dane[i] == '\n' || dane[i] == '\r') {
-            koniec = i;
-            break;
-        }
-    }
-    return QString::fromUtf8(dane.left(koniec));
+    return PierwszaLiniaDanych(czytajPlik(plik));
 }
 
 WynikStartu InicjalizacjaStartowa(const Platforma& p)
@@ -148,7 +121,7 @@ WynikStartu InicjalizacjaStartowa(const Platforma& p)
         s.lokalizacjaBazy = JestPusty(s.liniaSieciowa) ? s.folderDanych : s.liniaSieciowa;
         const QString erasemb = s.folderProgramu + QStringLiteral("erasemb.cfg");
         if (s.stanowiskoSieciowe() && QFileInfo::exists(erasemb))
-            doUsuniecia = linie(czytajPlik(erasemb));
+            doUsuniecia = LinieListyUsuwanych(czytajPlik(erasemb));
     } catch (const std::exception& e) {
         UstawSrodowisko(s);
         PokazBlad(QString::fromStdString(e.what()));

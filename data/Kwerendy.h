@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Firma.h"
+#include "data/Konwersje.h"
 
-#include <QChar>
 #include <QDate>
 #include <QString>
 
@@ -16,12 +16,3 @@ bool DaneFirmy(TDataModule1& dm, int idFirmy, Firma& firma);
 QString NazwaOdbiorcy(TDataModule1& dm, int idOdbiorcy);
 // The recipient block of a printed note, CR LF between lines.
 QString AdresOdbiorcy(TDataModule1& dm, int idOdbiorcy);
-
-bool FlagaZTekstu(const QString& tekst);
-QString FlagaNaTekst(bool flaga);
-int MiesiacDaty(const QDate& data);
-int RokDaty(const QDate& data);
-// ASCII letters and digits extend the incremental search of the lists.
-bool ZnakSzukania(QChar znak);
-// Cuts the first field off a separated text; the text keeps the rest.
-QString PobierzPole(QString& tekst, QChar separator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Firma.h"
+#include "data/FormatNumeru.h"
 
 #include <QDate>
 #include <QString>
@@ -8,16 +9,6 @@
 #include <cstdint>
 
 class TDataModule1;
-
-// Note numbers are stored as integers and shown through the company's
-// template: RRRR, RR, MM, NNNN, NNN, NN, each replaced once, in this order.
-QString FormatujNumer(const QString& szablon, int numer, const QDate& data);
-QString UzupelnijZerami(int64_t wartosc, int szerokosc);
-
-QDate PierwszyDzienMiesiaca(const QDate& data);
-QDate OstatniDzienMiesiaca(const QDate& data);
-QDate PierwszyDzienRoku(const QDate& data);
-QDate OstatniDzienRoku(const QDate& data);
 
 // The highest NUMER of the company within the month or year of data; 0
 // when there is none. Reads in the data module's default transaction,

@@ -16,10 +16,12 @@ namespace {
 
 constexpr qint64 kMaksDlugoscBlokady = 4096;
 
+}  // namespace
+
 // The fields of the lock's line: "," between them, ";" after the last one,
 // "\" before either of them (or itself) inside a field. Empty when the line
 // is not closed.
-QStringList polaBlokady(const QString& linia)
+QStringList BlokadaEdytora::PolaBlokady(const QString& linia)
 {
     QStringList pola;
     QString pole;
@@ -40,8 +42,6 @@ QStringList polaBlokady(const QString& linia)
     return {};
 }
 
-}  // namespace
-
 BlokadaEdytora BlokadaEdytora::sprawdz(const QString& dokument)
 {
     BlokadaEdytora b;
@@ -54,7 +54,7 @@ BlokadaEdytora BlokadaEdytora::sprawdz(const QString& dokument)
     QFile f(b.plik_);
     if (!f.open(QIODevice::ReadOnly))
         return b;
-    const QStringList pola = polaBlokady(QString::fromUtf8(f.read(kMaksDlugoscBlokady)));
+    const QStringList pola = PolaBlokady(QString::fromUtf8(f.read(kMaksDlugoscBlokady)));
     if (pola.size() < 5)
         return b;
     b.uzytkownik_ = pola[1];

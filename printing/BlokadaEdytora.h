@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The lock file LibreOffice keeps beside a document it has open,
 // ".~lock.<name>#": one line "<name>,<user>,<host>,<time>,<profile URL>;"
@@ -26,6 +27,8 @@ public:
     static bool tenSamHost(const QString& host);
     // True when some process this user may look at has the file open.
     static bool otwartyWProcesie(const QString& plik);
+    // The fields of the lock's line; empty when the line is not closed.
+    static QStringList PolaBlokady(const QString& linia);
 
 private:
     QString plik_;

@@ -35,6 +35,13 @@ constexpr auto kZnakiSkladni = [] {
     return z;
 }();
 
+// What follows "\" in a control word: a letter (or the digit of a
+// parameter); anything else makes a control symbol of two characters.
+bool literaLubCyfra(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool znakNazwy(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
@@ -57,7 +64,7 @@ struct Wyrazenie {
 
 // One piece of a row section, written again for every row.
 struct Element {
-    enum class Rodzaj : uint8_t { Tekst, Wartosc, Pole, NumerWiersza };
+    enum class Rodzaj : uint8_t { Tekst, Wartosc, Pole, NumerWiersza, Odstep };
     Rodzaj rodzaj = Rodzaj::Tekst;
     int indeks = -1;    // Wartosc: the encoded value; Pole: the field
     qsizetype od = 0;   // Tekst: the template's own bytes
@@ -245,21 +252,26 @@ std::optional<UkladKopii> znajdzUklad(const QByteArray& t)
 // Writes the document in portions, so a register of many rows never sits
 // whole in memory. A file that cannot be opened or written is reported at
 // the end, once the whole template has been checked: a template error
-// always comes first.
+// always comes first. A QSaveFile is committed at the end; any other
+// device is only written.
 class Pisarz {
 public:
-    Pisarz(const QString& plik, const std::function<void()>& postep) : plik_(plik), postep_(postep)
+    Pisarz(QIODevice& cel, const std::function<void()>& postep) : cel_(cel), postep_(postep)
     {
         bufor_.reserve(kPorcjaZapisu + 64 * 1024);
     }
 
     void otworz()
     {
-        const QFileInfo info(plik_.fileName());
-        if (info.exists() && !info.isWritable())
-            blad_ = QStringLiteral("plik jest tylko do odczytu");
-        else if (!plik_.open(QIODevice::WriteOnly))
-            blad_ = plik_.errorString();
+        if (const auto* plik = qobject_cast<QSaveFile*>(&cel_)) {
+            const QFileInfo info(plik->fileName());
+            if (info.exists() && !info.isWritable()) {
+                blad_ = QStringLiteral("plik jest tylko do odczytu");
+                return;
+            }
+        }
+        if (!cel_.isOpen() && !cel_.open(QIODevice::WriteOnly))
+            blad_ = cel_.errorString();
     }
 
     QByteArray& bufor() { return bufor_; }
@@ -288,17 +300,19 @@ public:
     {
         zapisz(bufor_);
         bufor_.resize(0);
+        auto* plik = qobject_cast<QSaveFile*>(&cel_);
+        const QString nazwa = plik ? plik->fileName() : QString();
         if (!blad_.isEmpty())
-            throw BladPlikuWyjsciowego(plik_.fileName(), blad_);
-        if (!plik_.commit())
-            throw BladPlikuWyjsciowego(plik_.fileName(), plik_.errorString());
+            throw BladPlikuWyjsciowego(nazwa, blad_);
+        if (plik && !plik->commit())
+            throw BladPlikuWyjsciowego(nazwa, plik->errorString());
     }
 
 private:
     void zapisz(QByteArrayView b)
     {
-        if (blad_.isEmpty() && !b.isEmpty() && plik_.write(b.data(), b.size()) != b.size())
-            blad_ = plik_.errorString();
+        if (blad_.isEmpty() && !b.isEmpty() && cel_.write(b.data(), b.size()) != b.size())
+            blad_ = cel_.errorString();
     }
 
     void oproznij()
@@ -308,7 +322,7 @@ private:
         postep_();
     }
 
-    QSaveFile plik_;
+    QIODevice& cel_;
     const std::function<void()>& postep_;
     QByteArray bufor_;
     QString blad_;
@@ -360,8 +374,11 @@ public:
             switch (d[i]) {
             case '\n': ++linia_; break;
             case '\\':
-                // An escaped brace or backslash is text.
-                if (i + 1 < n && (d[i + 1] == '\\' || d[i + 1] == '{' || d[i + 1] == '}'))
+                // A backslash and the character after it are one control
+                // symbol: an escaped brace or backslash is text, and "\[" opens
+                // no marker (a value put there would follow a lone "\" and
+                // turn its own brace into text). A line end stays counted.
+                if (i + 1 < n && d[i + 1] != '\n' && !literaLubCyfra(d[i + 1]))
                     ++i;
                 break;
             case '{': ++poziom_; break;
@@ -461,8 +478,17 @@ private:
                          .arg(linia_)
                          .arg(QString::fromLatin1(srodek)));
         }
+        wSymbolu(i, srodek);
+        const bool poSlowie = poSlowieSterujacym(i);
         tekst(i);
         od_ = koniec + 1;
+        // What comes in a marker's place (a value, the first row, the next
+        // row, or what follows a section without rows) would become the
+        // letters or the parameter of a control word right before it: the
+        // space that ends a control word goes first. At a section's end it
+        // belongs to the section, so every row gets it.
+        if (poSlowie)
+            odstep();
         if (zmienna)
             wartosc(srodek.sliced(1));
         else if (start)
@@ -519,6 +545,60 @@ private:
                      .arg(liniaWarunku_));
         wWarunku_ = false;
         pomijanie_ = false;
+    }
+
+    // True when the template's bytes before i end in a control word
+    // ("\b", "\fs20", "\li-5"), its backslash not itself escaped.
+    bool poSlowieSterujacym(qsizetype i) const
+    {
+        const char* d = t_.constData();
+        qsizetype j = i;
+        while (j > 0 && d[j - 1] >= '0' && d[j - 1] <= '9')
+            --j;
+        if (j > 0 && j < i && d[j - 1] == '-')
+            --j;
+        const qsizetype koniecLiter = j;
+        while (j > 0 && ((d[j - 1] >= 'a' && d[j - 1] <= 'z') || (d[j - 1] >= 'A' && d[j - 1] <= 'Z')))
+            --j;
+        return j < koniecLiter && nieparzysteUkosniki(j - 1);
+    }
+
+    // True when an odd run of backslashes ends at k: the last one starts a
+    // control word or symbol rather than being text.
+    bool nieparzysteUkosniki(qsizetype k) const
+    {
+        qsizetype ile = 0;
+        while (k >= 0 && t_[k] == '\\') {
+            ++ile;
+            --k;
+        }
+        return ile % 2 == 1;
+    }
+
+    // A marker inside "\'hh" would give the character its digits.
+    void wSymbolu(qsizetype i, QByteArrayView srodek) const
+    {
+        const auto hex = [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        };
+        const qsizetype k = i >= 2 && hex(t_[i - 1]) && t_[i - 2] == '\'' ? i - 2 : i - 1;
+        if (k >= 1 && t_[k] == '\'' && nieparzysteUkosniki(k - 1))
+            blad(QStringLiteral("linia %1: znacznik [%2] stoi wewnątrz znaku zapisanego jako \\'hh")
+                     .arg(linia_)
+                     .arg(QString::fromLatin1(srodek)));
+    }
+
+    void odstep()
+    {
+        if (pomijanie_)
+            return;
+        if (!wSekcji_) {
+            pisarz_.dopisz(QByteArrayView(" "));
+            return;
+        }
+        Element e;
+        e.rodzaj = Element::Rodzaj::Odstep;
+        elementy_.push_back(e);
     }
 
     void wartosc(QByteArrayView surowe)
@@ -586,6 +666,7 @@ private:
                 switch (e.rodzaj) {
                 case Element::Rodzaj::Tekst: pisarz_.dopisz(QByteArrayView(t_).sliced(e.od, e.dlugosc)); break;
                 case Element::Rodzaj::Wartosc: pisarz_.dopisz(wartosci_[e.indeks]); break;
+                case Element::Rodzaj::Odstep: pisarz_.bufor().append(' '); break;
                 case Element::Rodzaj::Pole: koder_.dopisz(pisarz_.bufor(), z->wartosc(r, e.indeks)); break;
                 case Element::Rodzaj::NumerWiersza: {
                     char liczba[16];
@@ -770,13 +851,19 @@ QByteArray SilnikRtf::wczytajSzablon() const
 
 void SilnikRtf::wykonaj(const QList<const ZbiorDanych*>& zbiory)
 {
+    const QByteArray tekst = wczytajSzablon();
+    QSaveFile plik(wyjscie_);
+    wypelnij(tekst, zbiory, plik);
+}
+
+void SilnikRtf::wypelnij(const QByteArray& tekst, const QList<const ZbiorDanych*>& zbiory, QIODevice& wyjscie)
+{
     const std::function<void()> postep = [this] {
         if (postep_ && !postep_())
             throw PrzerwanieWydruku();
     };
-    const QByteArray tekst = wczytajSzablon();
     postep();
-    Pisarz pisarz(wyjscie_, postep);
+    Pisarz pisarz(wyjscie, postep);
     pisarz.otworz();
     // The variables of one copy.
     const auto zmienneKopii = [this](int k) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QIODevice;
 class ZbiorDanych;
 
 // The report engine: fills an RTF template with named text variables and
@@ -52,6 +53,10 @@ public:
     // template, and BladPlikuWyjsciowego when the output cannot be written
     // (only once the template has been found sound).
     void wykonaj(const QList<const ZbiorDanych*>& zbiory);
+    // The same pass over a template already in memory, into wyjscie (a
+    // device open for writing, or one that opens so); a QSaveFile is
+    // committed at the end.
+    void wypelnij(const QByteArray& szablon, const QList<const ZbiorDanych*>& zbiory, QIODevice& wyjscie);
 
 private:
     QByteArray wczytajSzablon() const;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, starts the Firebird server on 127.0.0.1 and runs
 # the whole test suite twice: in the normal build (build/) and in the build
-# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/). Any
-# failure or sanitizer report fails the command.
+# with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), then
+# every fuzz target for a bounded time (scripts/fuzz.sh, 30 s each, or
+# KALVET_FUZZ_SEKUNDY). Any failure or sanitizer report fails the command.
 # KALVET_SERWER_GOTOWY=1 uses a server that already runs on 127.0.0.1
 # (with the password of ISC_PASSWORD) instead of setting one up.
 set -euo pipefail
@@ -37,3 +38,8 @@ zestaw() {
 
 zestaw build
 zestaw build-asan -DKALVET_SANITIZE=ON
+
+# The parsers of outside input, each fuzzed from its seeds for a while.
+poczatek=$SECONDS
+bash scripts/fuzz.sh "${KALVET_FUZZ_SEKUNDY:-30}"
+echo "fuzz: $((SECONDS - poczatek)) s"

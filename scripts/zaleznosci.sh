@@ -21,6 +21,9 @@ if [ "${1:-}" = "testy" ]; then
     # pixels (ImageMagick), brings up the loopback of its own network
     # namespace (iproute2) and reads the programs' headers (file).
     pakiety+=(desktop-file-utils appstream imagemagick iproute2 file)
+    # The fuzz targets (scripts/fuzz.sh): clang with libFuzzer and the
+    # sanitizers' run-time, which Debian keeps in libclang-rt-14-dev.
+    pakiety+=(clang clang-14 libclang-rt-14-dev)
 fi
 
 if [ "${1:-}" = "testy" ] || [ "${1:-}" = "pakiety" ]; then

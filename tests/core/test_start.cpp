@@ -312,6 +312,19 @@ TEST_F(Start, ErasembNieSiegaPrzezDowiazanyFolder)
 }
 
 
+TEST_F(Start, ErasembLinieKonczaCrLfLfICr)
+{
+    // Line ends of other systems, and a CR doubled by two conversions: no
+    // CR is left in a name, so each listed file goes.
+    zapisz(prog() + "fnet.cfg", "serwer:C:\\Dane");
+    for (const char* nazwa : {"a.dll", "b.dll", "c.dll", "d.dll"})
+        zapisz(prog() + nazwa, "x");
+    zapisz(prog() + "erasemb.cfg", "a.dll\r\r\nb.dll\rc.dll\nd.dll\r");
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    for (const char* nazwa : {"a.dll", "b.dll", "c.dll", "d.dll"})
+        EXPECT_FALSE(QFileInfo::exists(prog() + nazwa)) << nazwa;
+}
+
 TEST(Wersja, TekstyWersji)
 {
     struct Przypadek {

@@ -93,6 +93,29 @@ TEST_F(PlikListyTest, KodowaniaIZnacznikiZachowane)
     EXPECT_EQ(bajty(), QByteArray("Us\xB3uga\r\n\xAF\xF3\xB3w\r\n"));
 }
 
+TEST_F(PlikListyTest, ZnakZnacznikaPoZnacznikuJestTekstem)
+{
+    // U+FEFF right after the mark is the text's first character: it stays,
+    // and the file is written back as it was. A last odd byte of UTF-16 is
+    // shown as the replacement character, not dropped unseen.
+    const QString tekst = QString(QChar(0xFEFF)) + "a\r\n";
+    QByteArray utf16le("\xFF\xFE", 2), utf16be("\xFE\xFF", 2);
+    for (QChar c : tekst) {
+        utf16le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        utf16be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    for (const QByteArray& plik : {QByteArray("\xEF\xBB\xBF") + tekst.toUtf8(), utf16le, utf16be}) {
+        SCOPED_TRACE(plik.toHex().toStdString());
+        zapiszBajty(plik);
+        PlikListy l = PlikListy::Wczytaj(sciezka());
+        EXPECT_EQ(l.linie, QStringList({QString(QChar(0xFEFF)) + "a"}));
+        l.Zapisz(sciezka());
+        EXPECT_EQ(bajty(), plik);
+    }
+    zapiszBajty(utf16be + QByteArray("\x00", 1));
+    EXPECT_EQ(PlikListy::Wczytaj(sciezka()).linie, QStringList({QString(QChar(0xFEFF)) + "a", QString(QChar(0xFFFD))}));
+}
+
 TEST_F(PlikListyTest, MieszaneKonceLiniiZapisywaneJakoCrLf)
 {
     zapiszBajty("jeden\ndwa\r\ntrzy\rcztery");

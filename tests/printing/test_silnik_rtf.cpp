@@ -167,6 +167,38 @@ TEST_F(Silnik, WartosciZawszeTylkoTekstem)
     }
 }
 
+TEST_F(Silnik, ZnacznikPoUkosnikuToSymbolRtf)
+{
+    // "\[" is a control symbol: its "[" opens no marker, and no value can
+    // land after a lone backslash and turn its brace into text. After an
+    // escaped backslash the marker is one.
+    silnik.utworzZmienna("NUMER", "Łódź");
+    const QByteArray w = wypelnij("{\\rtf1 a\\[=NUMER] b\\\\[=NUMER] c\\[x [=NUMER]}");
+    EXPECT_EQ(w, QByteArray("{\\rtf1 a\\[=NUMER] b\\\\{\\uc1\\lang1045 \\u321\\'a3\\u243\\'f3d\\u378\\'9f} "
+                            "c\\[x {\\uc1\\lang1045 \\u321\\'a3\\u243\\'f3d\\u378\\'9f}}"));
+    EXPECT_EQ(bilans(w), 0);
+}
+
+TEST_F(Silnik, WartoscPoSlowieSterujacymZostajeTekstem)
+{
+    // Digits right after "\b" or "\fs20" would be the control word's
+    // parameter, letters its name: the space that ends the word goes
+    // first. After an escaped backslash or a space nothing is added.
+    silnik.utworzZmienna("N", "12");
+    silnik.utworzZmienna("PUSTA", "");
+    zbior.wiersze = {{"a", 0}, {"b", 0}};
+    const QByteArray w = wypelnij("{\\rtf1 {\\b[=N]}{\\fs20[=N]}\\li-5[=PUSTA]x \\\\b[=N] \\b [=N] "
+                                  "[WIERSZE Z]\\cell[=Z.#][/WIERSZE]}");
+    EXPECT_EQ(w, QByteArray("{\\rtf1 {\\b 12}{\\fs20 12}\\li-5 x \\\\b12 \\b 12 \\cell 1\\cell 2}"));
+    EXPECT_EQ(bilans(w), 0);
+    // The same where a row section joins what is before it, the next row
+    // or, without rows, what follows it.
+    const QByteArray sekcja = "{\\rtf1 \\b[WIERSZE Z][=Z.#]\\par[/WIERSZE]0}";
+    EXPECT_EQ(wypelnij(sekcja), QByteArray("{\\rtf1 \\b 1\\par 2\\par 0}"));
+    zbior.wiersze.clear();
+    EXPECT_EQ(wypelnij(sekcja), QByteArray("{\\rtf1 \\b 0}"));
+}
+
 TEST_F(Silnik, BlednySzablonNazywaProblem)
 {
     struct Przypadek {
@@ -188,6 +220,9 @@ TEST_F(Silnik, BlednySzablonNazywaProblem)
         {"{\\rtf1 [=NUMER }", "nie jest zamknięty znakiem ]"},
         {"zwykły tekst [=NUMER]", "to nie jest dokument RTF"},
         {"{\\rtf1 {x}", "nawiasy { } dokumentu RTF nie są zrównoważone"},
+        {"{\\rtf1 \\'[=NUMER]}", "znacznik [=NUMER] stoi wewnątrz znaku zapisanego jako \\'hh"},
+        {"{\\rtf1 \\'b[=NUMER]}", "znacznik [=NUMER] stoi wewnątrz znaku zapisanego jako \\'hh"},
+        {"{\\rtf1 \\'[WIERSZE Z][/WIERSZE]}", "znacznik [WIERSZE Z] stoi wewnątrz znaku zapisanego jako \\'hh"},
         {"{\\rtf1 }}{", "nawiasy { } dokumentu RTF nie są zrównoważone"},
     };
     silnik.utworzZmienna("NUMER", "1");

@@ -1,0 +1,1 @@
+upper(nota.tresc) like '%' || :fraza || '%' and nota.data>=:dataod

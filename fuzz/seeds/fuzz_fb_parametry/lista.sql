@@ -1,0 +1,1 @@
+select * from NOTA where idfirma=:idfirma and data>=:dataod and data<=:datado

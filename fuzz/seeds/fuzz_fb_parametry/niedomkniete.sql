@@ -1,0 +1,1 @@
+select ':a from T where /* b = :c
