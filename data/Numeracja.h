@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class FbTransakcja;
 class TDataModule1;
 
 // Note numbers are stored as integers and shown through the company's
@@ -28,3 +29,6 @@ int MaxNumerRoku(TDataModule1& dm, int idFirmy, const QDate& data);
 // std::runtime_error with the reason when the highest number is already
 // the top of the integer range.
 int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data);
+// The same proposal read in the caller's transaction, so that a change
+// which numbers and inserts sees one state of the database.
+int ProponowanyNumer(FbTransakcja& t, const Firma& firma, const QDate& data);

@@ -99,6 +99,7 @@ void ModelOknaGlownego::UstawAkcje()
     // empty.
     akcje_.dodaj = !filtr && !brakFirmy();
     akcje_.up = akcje_.down = !filtr;
+    akcje_.kopiuj = saWiersze && akcje_.dodaj;
     emit stanZmieniony();
 }
 

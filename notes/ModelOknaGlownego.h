@@ -24,6 +24,8 @@ public:
     struct Akcje {
         bool dodaj = true, popraw = false, pokaz = false, kasuj = false, drukuj = false;
         bool up = true, down = true;
+        // A copy is a new note: allowed where adding is, of a listed note.
+        bool kopiuj = false;
     };
 
     explicit ModelOknaGlownego(TDataModule1& dm, QObject* rodzic = nullptr);

@@ -61,6 +61,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     actFiltr = NowaAkcja(this, QStringLiteral("actFiltr"), QStringLiteral("Filtruj"));
     actZmianaFirmy = NowaAkcja(this, QStringLiteral("actZmianaFirmy"), QStringLiteral("Zmiana firmy"));
     actRejestrNot = NowaAkcja(this, QStringLiteral("actRejestrNot"), QStringLiteral("Zestawienie not"));
+    actKopiuj = NowaAkcja(this, QStringLiteral("actKopiuj"), QStringLiteral("Kopiuj notę"));
     mnuOdbiorcy = NowaAkcja(this, QStringLiteral("Odbiorcy1"), QStringLiteral("Odbiorcy"));
     mnuWierszPodwojny = NowaAkcja(this, QStringLiteral("Wierszpodwjny1"), QStringLiteral("Wiersz podwójny"));
     mnuWierszPodwojny->setCheckable(true);
@@ -86,6 +87,8 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actPopraw(); }); });
     connect(actPokaz, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actPokaz(); }); });
     connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actKasuj(); }); });
+    connect(actKopiuj, &QAction::triggered, this,
+            [this] { Bezpiecznie([this] { EdycjaNot(*model_).actKopiuj(QDate::currentDate()); }); });
     connect(actUp, &QAction::triggered, this, [this] { Bezpiecznie([this] { PrzesuwaniePozycji(*model_).actUp(); }); });
     connect(actDown, &QAction::triggered, this,
             [this] { Bezpiecznie([this] { PrzesuwaniePozycji(*model_).actDown(); }); });
@@ -136,7 +139,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     });
 
     menuKontekstowe_ = new QMenu(this);
-    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz});
+    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz, actKopiuj});
     menuKontekstowe_->addSeparator();
     menuKontekstowe_->addAction(actKasuj);
     menuKontekstowe_->addSeparator();
@@ -231,7 +234,7 @@ TfrmMain::~TfrmMain()
 void TfrmMain::zbudujMenu()
 {
     QMenu* noty = menuBar()->addMenu(QStringLiteral("&Noty"));
-    noty->addActions({actDodaj, actPopraw, actPokaz});
+    noty->addActions({actDodaj, actPopraw, actPokaz, actKopiuj});
     noty->addSeparator();
     noty->addAction(actKasuj);
 
@@ -299,6 +302,7 @@ void TfrmMain::pokazStan()
     actDrukuj->setEnabled(a.drukuj);
     actUp->setEnabled(a.up);
     actDown->setEnabled(a.down);
+    actKopiuj->setEnabled(a.kopiuj);
     // Recipients belong to a company: none to list or add without one.
     mnuOdbiorcy->setEnabled(!model_->brakFirmy());
     mnuWierszPodwojny->setChecked(model_->wierszPodwojny());

@@ -30,7 +30,7 @@ public:
     FbZdarzenia* zdarzenia() const { return zdarzenia_; }
 
     QAction *actDodaj, *actPopraw, *actPokaz, *actKasuj, *actDrukuj, *actUp, *actDown, *actFiltr,
-        *actZmianaFirmy, *actRejestrNot;
+        *actZmianaFirmy, *actRejestrNot, *actKopiuj;
     QAction *mnuOdbiorcy, *mnuWierszPodwojny, *mnuPodrecznik, *mnuStronaInternetowa, *mnuFolderWydrukow,
         *Archiwizacja1, *Dearchiwizacja1, *mnuWyjscie;
 

@@ -1,0 +1,152 @@
+#include "BazaTestowa.h"
+#include "FalszywyUzytkownik.h"
+
+#include "app/Formaty.h"
+#include "app/Srodowisko.h"
+#include "app/Ustawienia.h"
+#include "data/DM.h"
+#include "data/DataDnia.h"
+#include "data/Numeracja.h"
+#include "notes/FiltrNot.h"
+#include "notes/ModelOknaGlownego.h"
+#include "notes/SqlListyNot.h"
+#include "program/Main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The main window over a company with monthly numbering and two notes of
+// March 2024: 5/03/2024 with two positions and 6/03/2024.
+class OknoListyNot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        UstawFormaty();
+        Srodowisko s;
+        s.folderRoboczy = roboczy.path();
+        UstawSrodowisko(s);
+        UstawUstawienia(Ustawienia{});
+        SqlListyNot() = BazowySqlListyNot();
+        filtrNot() = FiltrNot::domyslny(QDate(2024, 3, 31));
+        OstatniaData() = QDate(2024, 3, 5);
+        firma = DodajFirme(dm, "Firma", "NN/MM/RRRR", true);
+        odbiorca = DodajOdbiorce(dm, firma, "Alfa");
+        drugi = DodajOdbiorce(dm, firma, "Żółw Spółka");
+        ustawienia().IDFirma = firma;
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::system());
+        UstawFormaty();
+    }
+    void dwieNoty()
+    {
+        DodajNote(dm, firma, odbiorca, kDzien, 5, 10000, 0, "pierwsza");
+        DodajNote(dm, firma, odbiorca, kDzien, 5, 0, 20000, "druga");
+        DodajNote(dm, firma, drugi, kDzien, 6, 30000, 0, "szósta");
+    }
+    // The window shown and active, the grid focused on this row.
+    void pokaz(TfrmMain& okno, int wiersz)
+    {
+        okno.resize(900, 500);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        okno.siatka()->setFocus();
+        okno.siatka()->setCurrentIndex(okno.siatka()->model()->index(wiersz, 0));
+        ASSERT_EQ(okno.model().biezacy(), wiersz);
+    }
+    // In the menu just opened: down to the action, Enter.
+    static void wybierzZMenu(QAction* akcja)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i < menu->actions().size() && menu->activeAction() != akcja; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_EQ(menu->activeAction(), akcja);
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    QString numerBiezacego(TfrmMain& okno) const
+    {
+        return okno.model().sNumer(okno.siatka()->currentIndex().row());
+    }
+
+    static constexpr int kDzien = 45356;  // 5 March 2024
+    QTemporaryDir roboczy;
+    BazaTestowa baza;
+    TDataModule1 dm{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
+    FalszywyUzytkownik ui;
+    int firma = 0, odbiorca = 0, drugi = 0;
+};
+
+}  // namespace
+
+// "Kopiuj notę" from the Noty menu and from the grid's context menu: a new note of today under the month's next number, current in
+// the grid.
+TEST_F(OknoListyNot, KopiujNoteZMenuNotyIKontekstowego)
+{
+    dwieNoty();
+    TfrmMain okno(dm);
+    pokaz(okno, 1);
+    const QDate dzis = QDate::currentDate();
+
+    QTest::keyClick(&okno, Qt::Key_N, Qt::AltModifier);
+    wybierzZMenu(okno.actKopiuj);
+    ASSERT_EQ(okno.siatka()->model()->rowCount(), 5);
+    EXPECT_EQ(okno.siatka()->currentIndex().row(), 3);
+    EXPECT_EQ(okno.model().biezacy(), 3);
+    EXPECT_EQ(numerBiezacego(okno), FormatujNumer("NN/MM/RRRR", 1, dzis));
+    EXPECT_EQ(okno.model().lista().sData(3), dzis);
+    EXPECT_EQ(okno.model().lista().TRESC(3), "pierwsza");
+    EXPECT_EQ(okno.model().lista().TRESC(4), "druga");
+
+    // The context menu of the third note (the desktop turns the menu key
+    // into this event): its one position again.
+    QTableView* siatka = okno.siatka();
+    QTest::keyClick(siatka, Qt::Key_Up);
+    ASSERT_EQ(okno.model().biezacy(), 2);
+    const QPoint miejsce = siatka->visualRect(siatka->currentIndex()).center();
+    QContextMenuEvent menuKlawisz(QContextMenuEvent::Keyboard, miejsce, siatka->mapToGlobal(miejsce));
+    QApplication::sendEvent(siatka, &menuKlawisz);
+    wybierzZMenu(okno.actKopiuj);
+    ASSERT_EQ(okno.siatka()->model()->rowCount(), 6);
+    EXPECT_EQ(numerBiezacego(okno), FormatujNumer("NN/MM/RRRR", 2, dzis));
+    EXPECT_EQ(okno.model().lista().TRESC(okno.model().biezacy()), "szósta");
+    EXPECT_EQ(okno.model().lista().NAZWA1(okno.model().biezacy()), "Żółw Spółka");
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+    okno.hide();
+}
+
+// Like "Dodaj": not while a filter is applied, nor with nothing listed.
+TEST_F(OknoListyNot, KopiujNoteDostepnaJakDodawanie)
+{
+    {
+        TfrmMain okno(dm);
+        pokaz(okno, -1);
+        EXPECT_FALSE(okno.actKopiuj->isEnabled());
+        EXPECT_TRUE(okno.actDodaj->isEnabled());
+        okno.hide();
+    }
+    dwieNoty();
+    TfrmMain okno(dm);
+    pokaz(okno, 0);
+    EXPECT_TRUE(okno.actKopiuj->isEnabled());
+    okno.model().ustawPanelFiltru(" Filtrowane");
+    okno.model().UstawAkcje();
+    EXPECT_FALSE(okno.actKopiuj->isEnabled());
+    EXPECT_FALSE(okno.actDodaj->isEnabled());
+    EXPECT_TRUE(okno.actPopraw->isEnabled());
+    okno.hide();
+}
