@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -147,6 +148,10 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     dbgNota_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dbgNota_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menuKontekstowe_->popup(dbgNota_->viewport()->mapToGlobal(p)); });
+
+    // The dialog opens once the double-click is done with, not inside it.
+    connect(dbgNota_, &QAbstractItemView::doubleClicked, this, &TfrmMain::otworzBiezacy, Qt::QueuedConnection);
+    dbgNota_->installEventFilter(this);
 
     connect(dbgNota_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& biezacy) {
@@ -348,6 +353,28 @@ void TfrmMain::najmniejszyRozmiarSiatki()
 void TfrmMain::pokazBiezacy()
 {
     PokazBiezacyWSiatce(dbgNota_, model_->biezacy(), 0);
+}
+
+void TfrmMain::otworzBiezacy()
+{
+    if (model_->biezacy() < 0)
+        return;
+    if (actPopraw->isEnabled())
+        actPopraw->trigger();
+    else if (actPokaz->isEnabled())
+        actPokaz->trigger();
+}
+
+bool TfrmMain::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == dbgNota_ && zdarzenie->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            otworzBiezacy();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
 
 void TfrmMain::showEvent(QShowEvent* zdarzenie)

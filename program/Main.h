@@ -47,6 +47,7 @@ signals:
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void zbudujMenu();
@@ -55,6 +56,9 @@ private:
     void pokazBiezacy();
     void wysokoscWierszy();
     void najmniejszyRozmiarSiatki();
+    // Enter or a double-click on a row: "Popraw" where editing is allowed,
+    // else "Pokaż".
+    void otworzBiezacy();
 
     TDataModule1& dm_;
     std::unique_ptr<ModelOknaGlownego> model_;

@@ -150,3 +150,70 @@ TEST_F(OknoListyNot, KopiujNoteDostepnaJakDodawanie)
     EXPECT_TRUE(okno.actPopraw->isEnabled());
     okno.hide();
 }
+
+// Enter (either key) or a double-click on a row edits that position; where
+// editing is not allowed it is shown. A double-click beside the rows and
+// Enter on an empty list open nothing.
+TEST_F(OknoListyNot, EnterIPodwojneKliknieciePoprawiajaLubPokazuja)
+{
+    {
+        TfrmMain pusty(dm);
+        pokaz(pusty, -1);
+        QTest::keyClick(pusty.siatka(), Qt::Key_Return);
+        QTest::mouseDClick(pusty.siatka()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QApplication::processEvents();
+        EXPECT_TRUE(ui.edycjePozycji.isEmpty());
+        pusty.hide();
+    }
+    dwieNoty();
+    TfrmMain okno(dm);
+    pokaz(okno, 0);
+    QTableView* siatka = okno.siatka();
+
+    QTest::keyClick(siatka, Qt::Key_Down);
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Tresc = "druga poprawiona";
+        return true;
+    };
+    QTest::keyClick(siatka, Qt::Key_Return);
+    ASSERT_EQ(ui.edycjePozycji.size(), 1);
+    EXPECT_FALSE(ui.edycjePozycji[0].podglad);
+    EXPECT_EQ(ui.edycjePozycji[0].tryb, 1);
+    EXPECT_EQ(ui.edycjePozycji[0].pozycja.Tresc, "druga");
+    EXPECT_EQ(okno.model().lista().TRESC(1), "druga poprawiona");
+    EXPECT_EQ(siatka->currentIndex().row(), 1);
+
+    QTest::keyClick(siatka, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(ui.edycjePozycji.size(), 2);
+    EXPECT_EQ(ui.edycjePozycji[1].pozycja.Tresc, "druga poprawiona");
+
+    // A double-click (its first click makes the row current) on the third
+    // row: that row, for editing.
+    const QPoint trzeci = siatka->visualRect(siatka->model()->index(2, 5)).center();
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, trzeci);
+    QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, trzeci);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.edycjePozycji.size() == 3; }));
+    EXPECT_FALSE(ui.edycjePozycji[2].podglad);
+    EXPECT_EQ(ui.edycjePozycji[2].pozycja.Tresc, "szósta");
+
+    // Beside the rows: nothing.
+    const QPoint podWierszami(trzeci.x(), siatka->visualRect(siatka->model()->index(2, 5)).bottom() + 20);
+    ASSERT_LT(podWierszami.y(), siatka->viewport()->height());
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, podWierszami);
+    QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, podWierszami);
+    QApplication::processEvents();
+    EXPECT_EQ(ui.edycjePozycji.size(), 3);
+
+    // Where "Popraw" is not available, "Pokaż".
+    okno.actPopraw->setEnabled(false);
+    QTest::keyClick(siatka, Qt::Key_Return);
+    ASSERT_EQ(ui.edycjePozycji.size(), 4);
+    EXPECT_TRUE(ui.edycjePozycji[3].podglad);
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, trzeci);
+    QTest::mouseDClick(siatka->viewport(), Qt::LeftButton, {}, trzeci);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.edycjePozycji.size() == 5; }));
+    EXPECT_TRUE(ui.edycjePozycji[4].podglad);
+    EXPECT_EQ(ui.edycjePozycji[4].pozycja.Tresc, "szósta");
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+    okno.hide();
+}
