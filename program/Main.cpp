@@ -205,8 +205,18 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     panelFiltru_->setMinimumWidth(120);
     panelFirmy_ = new QLabel;
     panelFirmy_->setObjectName(QStringLiteral("panelFirmy"));
+    // What was typed in the list, while a search is going on.
+    panelSzukania_ = new QLabel;
+    panelSzukania_->setObjectName(QStringLiteral("panelSzukania"));
+    panelSzukania_->hide();
     statusBar()->addWidget(panelFiltru_);
+    statusBar()->addWidget(panelSzukania_);
     statusBar()->addWidget(panelFirmy_, 1);
+    connect(model_.get(), &ModelOknaGlownego::szukanaZmieniona, this, [this] {
+        const QString& szukana = model_->lokSzukana();
+        panelSzukania_->setText(QStringLiteral(" Szukane: ") + szukana);
+        panelSzukania_->setVisible(!szukana.isEmpty());
+    });
     // The count and the sums of the listed positions, at the right.
     auto* panelSum = new QLabel(SumyListy{}.tekst());
     panelSum->setObjectName(QStringLiteral("panelSum"));
@@ -368,9 +378,22 @@ void TfrmMain::otworzBiezacy()
 bool TfrmMain::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
     if (obiekt == dbgNota_ && zdarzenie->type() == QEvent::KeyPress) {
-        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
+        const auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        const int klawisz = k->key();
         if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
             otworzBiezacy();
+            return true;
+        }
+        if (klawisz == Qt::Key_Backspace) {
+            model_->CofnijWSiatce();
+            return true;
+        }
+        // A character typed goes to the search, also one typed with AltGr
+        // (Ctrl+Alt on some systems); Ctrl or Alt alone makes a shortcut.
+        const QString tekst = k->text();
+        const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (tekst.size() == 1 && tekst[0].isPrint() && m != Qt::ControlModifier && m != Qt::AltModifier) {
+            model_->ZnakWSiatce(tekst[0]);
             return true;
         }
     }

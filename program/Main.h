@@ -69,6 +69,7 @@ private:
     QPlainTextEdit* Memo1_ = nullptr;
     QLabel* panelFiltru_ = nullptr;
     QLabel* panelFirmy_ = nullptr;
+    QLabel* panelSzukania_ = nullptr;
     QMenu* menuKontekstowe_ = nullptr;
     FbZdarzenia* zdarzenia_ = nullptr;
     // Archive and restore, the help links, the last-archive panel.

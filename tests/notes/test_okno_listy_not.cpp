@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -214,6 +215,73 @@ TEST_F(OknoListyNot, EnterIPodwojneKliknieciePoprawiajaLubPokazuja)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.edycjePozycji.size() == 5; }));
     EXPECT_TRUE(ui.edycjePozycji[4].podglad);
     EXPECT_EQ(ui.edycjePozycji[4].pozycja.Tresc, "szósta");
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+    okno.hide();
+}
+
+// Typing in the list: the first row whose number as shown or recipient
+// begins with the text typed, without regard to case, Polish letters and
+// the number's separators included; the text shows in the status bar,
+// Backspace takes a character back, a text that matches nothing leaves the
+// cursor, another row chosen starts afresh, Ctrl with a letter is no text.
+TEST_F(OknoListyNot, PisanieWLisciePrzechodziDoNumeruLubOdbiorcy)
+{
+    dwieNoty();
+    const int beta = DodajOdbiorce(dm, firma, "Beta");
+    DodajNote(dm, firma, beta, kDzien, 12, 10000, 0, "dwunasta");
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 4, 2)), 1, 10000, 0, "kwietniowa");
+    TfrmMain okno(dm);
+    pokaz(okno, 4);
+    QTableView* siatka = okno.siatka();
+    auto* panel = okno.findChild<QLabel*>("panelSzukania");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    const auto piszZnak = [&](QChar z, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Click, siatka, Qt::Key_unknown, QString(z), m);
+    };
+
+    QTest::keyClick(siatka, Qt::Key_1);
+    EXPECT_EQ(siatka->currentIndex().row(), 3) << "12/03/2024 comes first";
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->text(), " Szukane: 1");
+    QTest::keyClick(siatka, Qt::Key_Slash);
+    EXPECT_EQ(siatka->currentIndex().row(), 4) << "1/04/2024";
+    EXPECT_EQ(okno.model().biezacy(), 4);
+    QTest::keyClick(siatka, Qt::Key_Backspace);
+    EXPECT_EQ(siatka->currentIndex().row(), 3);
+    EXPECT_EQ(panel->text(), " Szukane: 1");
+    QTest::keyClick(siatka, Qt::Key_Backspace);
+    EXPECT_EQ(siatka->currentIndex().row(), 3) << "an empty text moves nothing";
+    EXPECT_FALSE(panel->isVisible());
+
+    // The recipient "Żółw Spółka", typed in capitals.
+    piszZnak(u'Ż', Qt::ShiftModifier);
+    piszZnak(u'Ó', Qt::ShiftModifier);
+    EXPECT_EQ(siatka->currentIndex().row(), 2);
+    EXPECT_EQ(panel->text(), " Szukane: żó");
+    QTest::keyClicks(siatka, "x");
+    EXPECT_EQ(siatka->currentIndex().row(), 2) << "no match: the cursor stays";
+    EXPECT_EQ(panel->text(), " Szukane: żóx");
+
+    // The arrow moves on and ends the search: "b" is searched alone.
+    QTest::keyClick(siatka, Qt::Key_Up);
+    EXPECT_EQ(siatka->currentIndex().row(), 1);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::keyClick(siatka, Qt::Key_B);
+    EXPECT_EQ(siatka->currentIndex().row(), 3) << "Beta";
+    QTest::keyClick(siatka, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(panel->text(), " Szukane: b");
+    EXPECT_EQ(siatka->currentIndex().row(), 3);
+    // AltGr on some systems: Ctrl+Alt with the letter's text.
+    piszZnak(u'e', Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(panel->text(), " Szukane: be");
+
+    // A list read again starts afresh too.
+    okno.model().WczytajListeNot();
+    EXPECT_FALSE(panel->isVisible());
+    QTest::keyClicks(siatka, "5");
+    EXPECT_EQ(siatka->currentIndex().row(), 0);
+    EXPECT_TRUE(ui.edycjePozycji.isEmpty());
     EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
     okno.hide();
 }
