@@ -2,6 +2,8 @@
 
 #include "data/DM.h"
 #include "data/DataDnia.h"
+#include "data/FbTransakcja.h"
+#include "data/FbZapytanie.h"
 
 #include <limits>
 #include <stdexcept>
@@ -11,12 +13,8 @@ namespace {
 const QString kSqlMaxNumer = QStringLiteral(
     "SELECT MAX (NUMER) FROM NOTA WHERE idfirma=:idfirma and data>=:dataod and data<=:datado");
 
-int maxNumer(TDataModule1& dm, int idFirmy, const QDate& od, const QDate& doDnia)
+int czytajMaxNumer(FbZapytanie& q, int idFirmy, const QDate& od, const QDate& doDnia)
 {
-    // A fresh transaction sees what other workstations have committed.
-    if (dm.IBTransaction1.aktywna())
-        dm.IBTransaction1.zatwierdz();
-    FbZapytanie& q = dm.ibqNota;
     q.ustawSql(kSqlMaxNumer);
     q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
     q.ustaw(QStringLiteral("dataod"), FbWartosc::calkowita(DzienBazy(od)));
@@ -26,8 +24,29 @@ int maxNumer(TDataModule1& dm, int idFirmy, const QDate& od, const QDate& doDnia
     if (q.nastepny())
         wynik = static_cast<int>(q.calkowita(0));
     q.zamknij();
+    return wynik;
+}
+
+int maxNumer(TDataModule1& dm, int idFirmy, const QDate& od, const QDate& doDnia)
+{
+    // A fresh transaction sees what other workstations have committed.
+    if (dm.IBTransaction1.aktywna())
+        dm.IBTransaction1.zatwierdz();
+    const int wynik = czytajMaxNumer(dm.ibqNota, idFirmy, od, doDnia);
     dm.IBTransaction1.zatwierdz();
     return wynik;
+}
+
+int kolejnyNumer(int najwyzszy)
+{
+    // NUMER is a 32-bit column: past its top there is no next number.
+    if (najwyzszy == std::numeric_limits<int>::max())
+        throw std::runtime_error(
+            QStringLiteral("Nie można zaproponować kolejnego numeru noty: numer %1 jest największym, "
+                           "jaki może mieć nota.\r\nProszę wpisać wolny numer ręcznie.")
+                .arg(najwyzszy)
+                .toStdString());
+    return najwyzszy + 1;
 }
 
 }  // namespace
@@ -44,14 +63,14 @@ int MaxNumerRoku(TDataModule1& dm, int idFirmy, const QDate& data)
 
 int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data)
 {
-    const int najwyzszy = firma.NrMiesieczna ? MaxNumerMiesiaca(dm, firma.IDFIRMA, data)
-                                             : MaxNumerRoku(dm, firma.IDFIRMA, data);
-    // NUMER is a 32-bit column: past its top there is no next number.
-    if (najwyzszy == std::numeric_limits<int>::max())
-        throw std::runtime_error(
-            QStringLiteral("Nie można zaproponować kolejnego numeru noty: numer %1 jest największym, "
-                           "jaki może mieć nota.\r\nProszę wpisać wolny numer ręcznie.")
-                .arg(najwyzszy)
-                .toStdString());
-    return najwyzszy + 1;
+    return kolejnyNumer(firma.NrMiesieczna ? MaxNumerMiesiaca(dm, firma.IDFIRMA, data)
+                                           : MaxNumerRoku(dm, firma.IDFIRMA, data));
+}
+
+int ProponowanyNumer(FbTransakcja& t, const Firma& firma, const QDate& data)
+{
+    FbZapytanie q(t);
+    const QDate od = firma.NrMiesieczna ? PierwszyDzienMiesiaca(data) : PierwszyDzienRoku(data);
+    const QDate doDnia = firma.NrMiesieczna ? OstatniDzienMiesiaca(data) : OstatniDzienRoku(data);
+    return kolejnyNumer(czytajMaxNumer(q, firma.IDFIRMA, od, doDnia));
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class FbTransakcja;
 class TDataModule1;
 
 // The highest NUMER of the company within the month or year of data; 0
@@ -19,3 +20,6 @@ int MaxNumerRoku(TDataModule1& dm, int idFirmy, const QDate& data);
 // std::runtime_error with the reason when the highest number is already
 // the top of the integer range.
 int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data);
+// The same proposal read in the caller's transaction, so that a change
+// which numbers and inserts sees one state of the database.
+int ProponowanyNumer(FbTransakcja& t, const Firma& firma, const QDate& data);

@@ -8,6 +8,7 @@
 #include "notes/DolaczenieDoNoty.h"
 #include "notes/FiltrNot.h"
 #include "notes/InstrukcjeNoty.h"
+#include "notes/KopiaNoty.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PozycjaNoty.h"
 
@@ -126,5 +127,30 @@ void EdycjaNot::actKasuj()
         model_.WczytajListeNot();
         model_.WrocDoPozycji(pozycja);
     }
+    model_.UstawAkcje();
+}
+
+void EdycjaNot::actKopiuj(const QDate& dzien)
+{
+    if (model_.biezacy() < 0)
+        return;
+    const PozycjaNoty zrodlo = biezacaPozycja();
+    int pierwsza = 0;
+    model_.Zapisz([&](FbTransakcja& t) {
+        pierwsza = KopiujNote(t, model_.AktualnaFirma, zrodlo.Numer, zrodlo.Data, dzien);
+    });
+    const int pozycja = model_.ZapamietajPozycje();
+    model_.WczytajListeNot();
+    if (pierwsza == 0) {
+        // Deleted on another workstation since the list was read.
+        model_.WrocDoPozycji(pozycja);
+        model_.UstawAkcje();
+        PokazBlad(QStringLiteral("Noty nr ")
+                  + FormatujNumer(model_.AktualnaFirma.SYSTEMNUMERACJI, zrodlo.Numer, zrodlo.Data)
+                  + QStringLiteral(" już nie ma: usunięto ją na innym stanowisku."));
+        return;
+    }
+    if (!model_.PrzejdzDoNoty(pierwsza))
+        model_.WrocDoPozycji(pozycja);
     model_.UstawAkcje();
 }

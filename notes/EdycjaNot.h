@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 class ModelOknaGlownego;
 struct PozycjaNoty;
 
@@ -13,6 +15,9 @@ public:
     void actPopraw();
     void actPokaz();
     void actKasuj();
+    // "Kopiuj notę": the current row's note again, dated dzien (today in
+    // the window) under the next number; the copy becomes current.
+    void actKopiuj(const QDate& dzien);
 
 private:
     PozycjaNoty biezacaPozycja() const;

@@ -13,6 +13,7 @@
 #include "notes/InstrukcjeNoty.h"
 #include "notes/PozycjaNoty.h"
 #include "notes/SqlListyNot.h"
+#include "notes/SzukanieNoty.h"
 
 ModelOknaGlownego::ModelOknaGlownego(TDataModule1& dm, QObject* rodzic)
     : QObject(rodzic), dm_(dm), ibtNota_(dm.IBDatabase1), ibqNota_(ibtNota_)
@@ -72,6 +73,7 @@ void ModelOknaGlownego::wczytajWiersze(const QString& sql, const std::function<v
     ibtNota_.zatwierdz();
     lista_.wyczysc();
     biezacy_ = -1;
+    wyczyscSzukana();
     uzytkownik().zajety(true);
     try {
         ibqNota_.ustawSql(sql);
@@ -99,6 +101,7 @@ void ModelOknaGlownego::UstawAkcje()
     // empty.
     akcje_.dodaj = !filtr && !brakFirmy();
     akcje_.up = akcje_.down = !filtr;
+    akcje_.kopiuj = saWiersze && akcje_.dodaj;
     emit stanZmieniony();
 }
 
@@ -176,7 +179,43 @@ void ModelOknaGlownego::ustawBiezacy(int wiersz)
     if (nowy == biezacy_)
         return;
     biezacy_ = nowy;
+    wyczyscSzukana();
     emit biezacyZmieniony();
+}
+
+void ModelOknaGlownego::ZnakWSiatce(QChar znak)
+{
+    if (!znak.isPrint())
+        return;
+    lokSzukana_ += znak.toLower();
+    szukaj();
+}
+
+void ModelOknaGlownego::CofnijWSiatce()
+{
+    if (lokSzukana_.isEmpty())
+        return;
+    lokSzukana_.chop(1);
+    szukaj();
+}
+
+void ModelOknaGlownego::szukaj()
+{
+    // Set here, not through ustawBiezacy: the move is the search's own.
+    const int i = PierwszaNotaZaczynajacaSie(lista_, AktualnaFirma.SYSTEMNUMERACJI, lokSzukana_);
+    if (i >= 0 && i != biezacy_) {
+        biezacy_ = i;
+        emit biezacyZmieniony();
+    }
+    emit szukanaZmieniona();
+}
+
+void ModelOknaGlownego::wyczyscSzukana()
+{
+    if (lokSzukana_.isEmpty())
+        return;
+    lokSzukana_.clear();
+    emit szukanaZmieniona();
 }
 
 int ModelOknaGlownego::IDNOTABiezacej() const

@@ -24,6 +24,8 @@ public:
     struct Akcje {
         bool dodaj = true, popraw = false, pokaz = false, kasuj = false, drukuj = false;
         bool up = true, down = true;
+        // A copy is a new note: allowed where adding is, of a listed note.
+        bool kopiuj = false;
     };
 
     explicit ModelOknaGlownego(TDataModule1& dm, QObject* rodzic = nullptr);
@@ -63,6 +65,15 @@ public:
     // The row of this position becomes current; false when it is not listed.
     bool PrzejdzDoNoty(int idNoty);
 
+    // Typing in the list: each character extends the text searched for, and
+    // the first row whose number as shown or recipient begins with it
+    // becomes current (the cursor stays where none does); Backspace takes
+    // the last character back. Another row made current in any other way,
+    // or the list read again, starts the search afresh.
+    void ZnakWSiatce(QChar znak);
+    void CofnijWSiatce();
+    const QString& lokSzukana() const { return lokSzukana_; }
+
     const Akcje& akcje() const { return akcje_; }
     bool wierszPodwojny() const;
     QString panelFiltru() const { return panelFiltru_; }
@@ -87,9 +98,12 @@ signals:
     // A word for the status bar about what an operation did, e.g. where
     // it wrote a file.
     void komunikatStanu(const QString& tekst);
+    void szukanaZmieniona();  // the text typed in the list
 
 private:
     void otworzListe();
+    void szukaj();
+    void wyczyscSzukana();
     // The one way the list is read: a fresh snapshot, the statement with its
     // parameters bound by wiaz, every row, the last one current.
     void wczytajWiersze(const QString& sql, const std::function<void(FbZapytanie&)>& wiaz);
@@ -103,4 +117,5 @@ private:
     bool odswiezanieWstrzymane_ = false;
     Akcje akcje_;
     QString panelFiltru_ = QStringLiteral(" ");
+    QString lokSzukana_;
 };

@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,6 +64,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     actFiltr = NowaAkcja(this, QStringLiteral("actFiltr"), QStringLiteral("Filtruj"));
     actZmianaFirmy = NowaAkcja(this, QStringLiteral("actZmianaFirmy"), QStringLiteral("Zmiana firmy"));
     actRejestrNot = NowaAkcja(this, QStringLiteral("actRejestrNot"), QStringLiteral("Zestawienie not"));
+    actKopiuj = NowaAkcja(this, QStringLiteral("actKopiuj"), QStringLiteral("Kopiuj notę"));
     mnuOdbiorcy = NowaAkcja(this, QStringLiteral("Odbiorcy1"), QStringLiteral("Odbiorcy"));
     mnuWierszPodwojny = NowaAkcja(this, QStringLiteral("Wierszpodwjny1"), QStringLiteral("Wiersz podwójny"));
     mnuWierszPodwojny->setCheckable(true);
@@ -96,6 +98,8 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     connect(actPopraw, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actPopraw(); }); });
     connect(actPokaz, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actPokaz(); }); });
     connect(actKasuj, &QAction::triggered, this, [this] { Bezpiecznie([this] { EdycjaNot(*model_).actKasuj(); }); });
+    connect(actKopiuj, &QAction::triggered, this,
+            [this] { Bezpiecznie([this] { EdycjaNot(*model_).actKopiuj(QDate::currentDate()); }); });
     connect(actUp, &QAction::triggered, this, [this] { Bezpiecznie([this] { PrzesuwaniePozycji(*model_).actUp(); }); });
     connect(actDown, &QAction::triggered, this,
             [this] { Bezpiecznie([this] { PrzesuwaniePozycji(*model_).actDown(); }); });
@@ -146,7 +150,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     });
 
     menuKontekstowe_ = new QMenu(this);
-    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz});
+    menuKontekstowe_->addActions({actDodaj, actPopraw, actPokaz, actKopiuj});
     menuKontekstowe_->addSeparator();
     menuKontekstowe_->addAction(actKasuj);
     menuKontekstowe_->addSeparator();
@@ -154,6 +158,10 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     dbgNota_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(dbgNota_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { menuKontekstowe_->popup(dbgNota_->viewport()->mapToGlobal(p)); });
+
+    // The dialog opens once the double-click is done with, not inside it.
+    connect(dbgNota_, &QAbstractItemView::doubleClicked, this, &TfrmMain::otworzBiezacy, Qt::QueuedConnection);
+    dbgNota_->installEventFilter(this);
 
     connect(dbgNota_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& biezacy) {
@@ -208,7 +216,12 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     panelFiltru_->setMinimumWidth(120);
     panelFirmy_ = new QLabel;
     panelFirmy_->setObjectName(QStringLiteral("panelFirmy"));
+    // What was typed in the list, while a search is going on.
+    panelSzukania_ = new QLabel;
+    panelSzukania_->setObjectName(QStringLiteral("panelSzukania"));
+    panelSzukania_->hide();
     statusBar()->addWidget(panelFiltru_);
+    statusBar()->addWidget(panelSzukania_);
     statusBar()->addWidget(panelFirmy_, 1);
     // What the last operation did, e.g. where it saved a PDF: selectable,
     // so the path can be copied; a long one never widens the window.
@@ -220,6 +233,11 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     connect(model_.get(), &ModelOknaGlownego::komunikatStanu, panelKomunikatu, [panelKomunikatu](const QString& t) {
         panelKomunikatu->setText(t);
         panelKomunikatu->setToolTip(t);
+    });
+    connect(model_.get(), &ModelOknaGlownego::szukanaZmieniona, this, [this] {
+        const QString& szukana = model_->lokSzukana();
+        panelSzukania_->setText(QStringLiteral(" Szukane: ") + szukana);
+        panelSzukania_->setVisible(!szukana.isEmpty());
     });
     // The count and the sums of the listed positions, at the right.
     auto* panelSum = new QLabel(SumyListy{}.tekst());
@@ -253,7 +271,7 @@ TfrmMain::~TfrmMain()
 void TfrmMain::zbudujMenu()
 {
     QMenu* noty = menuBar()->addMenu(QStringLiteral("&Noty"));
-    noty->addActions({actDodaj, actPopraw, actPokaz});
+    noty->addActions({actDodaj, actPopraw, actPokaz, actKopiuj});
     noty->addSeparator();
     noty->addAction(actKasuj);
 
@@ -329,6 +347,7 @@ void TfrmMain::pokazStan()
     actDrukuj->setEnabled(a.drukuj);
     actUp->setEnabled(a.up);
     actDown->setEnabled(a.down);
+    actKopiuj->setEnabled(a.kopiuj);
     // Recipients belong to a company: none to list or add without one.
     mnuOdbiorcy->setEnabled(!model_->brakFirmy());
     mnuWierszPodwojny->setChecked(model_->wierszPodwojny());
@@ -374,6 +393,41 @@ void TfrmMain::najmniejszyRozmiarSiatki()
 void TfrmMain::pokazBiezacy()
 {
     PokazBiezacyWSiatce(dbgNota_, model_->biezacy(), 0);
+}
+
+void TfrmMain::otworzBiezacy()
+{
+    if (model_->biezacy() < 0)
+        return;
+    if (actPopraw->isEnabled())
+        actPopraw->trigger();
+    else if (actPokaz->isEnabled())
+        actPokaz->trigger();
+}
+
+bool TfrmMain::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == dbgNota_ && zdarzenie->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(zdarzenie);
+        const int klawisz = k->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            otworzBiezacy();
+            return true;
+        }
+        if (klawisz == Qt::Key_Backspace) {
+            model_->CofnijWSiatce();
+            return true;
+        }
+        // A character typed goes to the search, also one typed with AltGr
+        // (Ctrl+Alt on some systems); Ctrl or Alt alone makes a shortcut.
+        const QString tekst = k->text();
+        const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (tekst.size() == 1 && tekst[0].isPrint() && m != Qt::ControlModifier && m != Qt::AltModifier) {
+            model_->ZnakWSiatce(tekst[0]);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(obiekt, zdarzenie);
 }
 
 void TfrmMain::showEvent(QShowEvent* zdarzenie)

@@ -30,7 +30,7 @@ public:
     FbZdarzenia* zdarzenia() const { return zdarzenia_; }
 
     QAction *actDodaj, *actPopraw, *actPokaz, *actKasuj, *actDrukuj, *actUp, *actDown, *actFiltr,
-        *actZmianaFirmy, *actRejestrNot;
+        *actZmianaFirmy, *actRejestrNot, *actKopiuj;
     QAction *mnuOdbiorcy, *mnuWierszPodwojny, *mnuPodrecznik, *mnuStronaInternetowa, *mnuFolderWydrukow,
         *Archiwizacja1, *Dearchiwizacja1, *mnuWyjscie;
 
@@ -47,6 +47,7 @@ signals:
 protected:
     void showEvent(QShowEvent* zdarzenie) override;
     void closeEvent(QCloseEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     void zbudujMenu();
@@ -55,6 +56,9 @@ private:
     void pokazBiezacy();
     void wysokoscWierszy();
     void najmniejszyRozmiarSiatki();
+    // Enter or a double-click on a row: "Popraw" where editing is allowed,
+    // else "Pokaż".
+    void otworzBiezacy();
 
     TDataModule1& dm_;
     std::unique_ptr<ModelOknaGlownego> model_;
@@ -65,6 +69,7 @@ private:
     QPlainTextEdit* Memo1_ = nullptr;
     QLabel* panelFiltru_ = nullptr;
     QLabel* panelFirmy_ = nullptr;
+    QLabel* panelSzukania_ = nullptr;
     QMenu* menuKontekstowe_ = nullptr;
     FbZdarzenia* zdarzenia_ = nullptr;
     // Archive and restore, the help links, the last-archive panel.

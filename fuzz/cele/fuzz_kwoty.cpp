@@ -20,12 +20,16 @@ namespace {
 
 void sprawdzKwote(int64_t v)
 {
-    // Shown in a field and in a statement, it reads back the same.
-    if (v >= -kMaxKwota && v <= kMaxKwota) {
+    // Shown in a field it reads back as its grosze; in a statement, an
+    // amount of whole grosze reads back the same (a stored one with more
+    // decimals is not something the field takes).
+    const int64_t grosze = ZaokraglijDoGroszy(v);
+    if (grosze >= -kMaxKwota && grosze <= kMaxKwota) {
         int64_t w = 0;
         QString blad;
-        SPRAWDZ(CzytajKwote(KwotaPola(v), w, &blad) && w == v);
-        SPRAWDZ(CzytajKwote(KwotaSql(v), w, &blad) && w == v);
+        SPRAWDZ(CzytajKwote(KwotaPola(v), w, &blad) && w == grosze);
+        if (grosze == v)
+            SPRAWDZ(CzytajKwote(KwotaSql(v), w, &blad) && w == v);
     }
     // In words, with the grosze the digits show.
     const QString tekst = KwotaNaTekst(v);

@@ -2,6 +2,8 @@
 #include "DrukowanieTestowe.h"
 
 #include "app/PolecenieDruku.h"
+#include "data/FbTransakcja.h"
+#include "data/Platnosci.h"
 #include "printing/BladWydruku.h"
 #include "printing/Dokumenty.h"
 
@@ -166,8 +168,8 @@ TEST_F(WydrukWLibreOffice, WyslijEmailemZPdfemNoty)
 }
 
 // The shipped note template as LibreOffice lays it out: balance, amount in
-// words, who issued it, and as original and copy two documents in one,
-// each numbered from its first page and marked.
+// words, payment details, who issued it, and as original and copy two
+// documents in one, each numbered from its first page and marked.
 TEST_F(WydrukWLibreOffice, NotaZSaldemSlownieWystawilOryginalIKopia)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -177,6 +179,10 @@ TEST_F(WydrukWLibreOffice, NotaZSaldemSlownieWystawilOryginalIKopia)
     const int d = DzienBazy(QDate(2024, 3, 5));
     DodajNote(dm, f, k, d, 1, 12345600, 0, "Obciążenie");
     DodajNote(dm, f, k, d, 1, 0, 1000000, "Uznanie");
+    DanePlatnosci p;
+    p.NRKONTA = "61109010140000071219812874";
+    p.BANK = "Bank Śląski";
+    FbTransakcja::Zapis(dm.IBDatabase1, [&](FbTransakcja& t) { ZapiszPlatnosci(t, f, p); });
     ustawienia().Wystawil = "Jan Kowalski";
     ModelOknaGlownego& m = lista(f);
     WyborWydruku wybor;
@@ -192,7 +198,9 @@ TEST_F(WydrukWLibreOffice, NotaZSaldemSlownieWystawilOryginalIKopia)
         for (const QString& t : {QString("NOTA KSIĘGOWA"), QString("nr 1/03/2024"), egz,
                                  QString("Strona 1 ") + dash + " " + egz, QString("Do zapłaty: 1 134,56 zł"),
                                  QString("Słownie: tysiąc sto trzydzieści cztery złote 56/100"),
-                                 QString("Wystawił: Jan Kowalski"), QString("Obciążenie"), QString("Uznanie")})
+                                 QString("Wystawił: Jan Kowalski"), QString("Obciążenie"), QString("Uznanie"),
+                                 QString("Termin zapłaty: 19.03.2024 (14 dni)"), QString("Sposób zapłaty: przelew"),
+                                 QString("Nr rachunku: 61 1090 1014 0000 0712 1981 2874"), QString("Bank: Bank Śląski")})
             EXPECT_TRUE(s[i].contains(t)) << t.toStdString() << "\n---\n" << s[i].toStdString();
         EXPECT_FALSE(s[i].contains(i == 0 ? "KOPIA" : "ORYGINAŁ")) << s[i].toStdString();
     }

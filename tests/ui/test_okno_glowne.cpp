@@ -93,7 +93,7 @@ TEST_F(OknoGlowne, MenuSkrotyIStanAkcji)
         zawartosc << (a->menu() ? pozycje(a->menu()) : QStringList());
     }
     EXPECT_EQ(tytuly, QStringList({"&Noty", "Listy", "&Ustawienia", "&Zestawienia", "&Pomoc", "&Wyjście"}));
-    EXPECT_EQ(zawartosc[0], QStringList({"Dodaj", "Popraw", "Pokaż", "-", "Kasuj"}));
+    EXPECT_EQ(zawartosc[0], QStringList({"Dodaj", "Popraw", "Pokaż", "Kopiuj notę", "-", "Kasuj"}));
     EXPECT_EQ(zawartosc[1], QStringList({"Odbiorcy"}));
     EXPECT_EQ(zawartosc[2], QStringList({"Zmiana firmy", "-", "Wiersz podwójny", "-", "Osoba wystawiająca noty..."}));
     EXPECT_EQ(zawartosc[3], QStringList({"Zestawienie not", "Eksport do arkusza (CSV)"}));
