@@ -99,22 +99,12 @@ void WykonajWJednejTransakcji(FbPolaczenie& polaczenie, const QStringList& instr
 {
     // Each statement of the definition waits in the transaction until the
     // commit, which makes them all or, failing, none.
-    FbTransakcja t(polaczenie);
-    try {
+    FbTransakcja::Zapis(polaczenie, [&](FbTransakcja& t) {
         for (const QString& sql : instrukcje) {
             FbZapytanie q(t, sql);
             q.wykonaj();
         }
-        t.zatwierdz();
-    } catch (...) {
-        if (t.aktywna()) {
-            try {
-                t.wycofaj();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    });
 }
 
 StanTabeliPlatnosci PrzygotujTabelePlatnosci(FbPolaczenie& polaczenie)

@@ -1,5 +1,6 @@
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
+#include "StanMarca2024.h"
 
 #include "app/Formaty.h"
 #include "app/Komunikaty.h"
@@ -96,15 +97,7 @@ class UkladOkna : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        UstawFormaty();
-        Srodowisko s;
-        s.folderRoboczy = roboczy.path();
-        UstawSrodowisko(s);
-        UstawUstawienia(Ustawienia{});
-        SqlListyNot() = BazowySqlListyNot();
-        filtrNot() = FiltrNot::domyslny(QDate(2024, 3, 31));
-        OstatniaData() = QDate(2024, 3, 5);
+        UstawStanMarca2024(roboczy.path());
         firma = DodajFirme(dm, "Firma", "NN/MM/RRRR", true);
         odbiorca = DodajOdbiorce(dm, firma, "Odbiorca");
         ustawienia().IDFirma = firma;
