@@ -38,11 +38,19 @@ TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, bool dlaNoty, bool or
     gora->addWidget(obraz);
     gora->addWidget(lblTekst, 1);
 
-    auto przycisk = [this](const QString& nazwa, const QString& tekstPrzycisku, int wynik) {
+    // The buttons never take the focus: each way has its Alt key instead,
+    // named in its tool tip, so the keyboard reaches every one of them.
+    auto przycisk = [this](const QString& nazwa, const QString& tekstPrzycisku, int wynik,
+                           const QKeySequence& klawisz = {}) {
         auto* b = new QToolButton;
         b->setObjectName(nazwa);
         b->setText(tekstPrzycisku);
         b->setAccessibleName(tekstPrzycisku);
+        if (!klawisz.isEmpty()) {
+            b->setShortcut(klawisz);
+            b->setToolTip(tekstPrzycisku + QStringLiteral(" (") + klawisz.toString(QKeySequence::NativeText) +
+                          QStringLiteral(")"));
+        }
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumSize(150, 34);
@@ -52,10 +60,12 @@ TfrmPytanieWydruk::TfrmPytanieWydruk(const QString& tekst, bool dlaNoty, bool or
             connect(b, &QToolButton::clicked, this, &QDialog::reject);
         return b;
     };
-    sbPrzezEdytor = przycisk(QStringLiteral("sbPrzezEdytor"), QStringLiteral("Wydruk z podglądu"), 1);
-    sbBezposrednio = przycisk(QStringLiteral("sbBezposrednio"), QStringLiteral("Wydruk bezpośredni"), 0);
-    sbPdf = przycisk(QStringLiteral("sbPdf"), QStringLiteral("Zapisz PDF"), 2);
-    sbEmail = przycisk(QStringLiteral("sbEmail"), QStringLiteral("Wyślij e-mailem"), 3);
+    sbPrzezEdytor = przycisk(QStringLiteral("sbPrzezEdytor"), QStringLiteral("Wydruk z podglądu"), 1,
+                             QKeySequence(Qt::ALT | Qt::Key_P));
+    sbBezposrednio = przycisk(QStringLiteral("sbBezposrednio"), QStringLiteral("Wydruk bezpośredni"), 0,
+                              QKeySequence(Qt::ALT | Qt::Key_B));
+    sbPdf = przycisk(QStringLiteral("sbPdf"), QStringLiteral("Zapisz PDF"), 2, QKeySequence(Qt::ALT | Qt::Key_Z));
+    sbEmail = przycisk(QStringLiteral("sbEmail"), QStringLiteral("Wyślij e-mailem"), 3, QKeySequence(Qt::ALT | Qt::Key_E));
     SpeedButton2 = przycisk(QStringLiteral("SpeedButton2"), QStringLiteral("Anuluj - nie drukuj"), -1);
     auto* przyciski = new QHBoxLayout;
     for (QToolButton* b : {sbPrzezEdytor, sbBezposrednio, sbPdf, sbEmail, SpeedButton2})

@@ -19,6 +19,17 @@ int wykonaj(TfrmPytanieWydruk& okno, const std::function<void()>& akcja)
     return okno.exec();
 }
 
+// A shortcut acts in the active window only, as on the screen.
+void altKlawisz(TfrmPytanieWydruk& okno, Qt::Key klawisz)
+{
+    okno.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QTest::keyClick(&okno, klawisz, Qt::AltModifier);
+    // A key that did nothing fails the case instead of hanging it.
+    if (!QTest::qWaitFor([&] { return !okno.isVisible(); }, 2000))
+        okno.reject();
+}
+
 }  // namespace
 
 TEST(PytanieWydruk, WygladIPrzyciski)
@@ -65,6 +76,10 @@ TEST(PytanieWydruk, WynikKazdejDrogi)
         {"Anuluj", [](TfrmPytanieWydruk& o) { QTest::mouseClick(o.SpeedButton2, Qt::LeftButton); },
          QDialog::Rejected, 0},
         {"Esc", [](TfrmPytanieWydruk& o) { QTest::keyClick(&o, Qt::Key_Escape); }, QDialog::Rejected, 0},
+        // The buttons take no focus: their Alt keys reach them.
+        {"Alt+P", [](TfrmPytanieWydruk& o) { altKlawisz(o, Qt::Key_P); }, QDialog::Accepted, 1},
+        {"Alt+B", [](TfrmPytanieWydruk& o) { altKlawisz(o, Qt::Key_B); }, QDialog::Accepted, 0},
+        {"Alt+Z", [](TfrmPytanieWydruk& o) { altKlawisz(o, Qt::Key_Z); }, QDialog::Accepted, 2},
         {"zamknięcie okna", [](TfrmPytanieWydruk& o) { o.close(); }, QDialog::Rejected, 0},
     };
     for (const Przypadek& p : przypadki) {
@@ -85,12 +100,19 @@ TEST(PytanieWydruk, OryginalIKopiaIEmailDlaNoty)
         EXPECT_TRUE(okno.sbEmail->isVisible());
         EXPECT_EQ(okno.sbEmail->text(), "Wyślij e-mailem");
         EXPECT_EQ(okno.sbEmail->accessibleName(), "Wyślij e-mailem");
+        EXPECT_EQ(okno.sbPdf->toolTip(), "Zapisz PDF (Alt+Z)");
+        EXPECT_EQ(okno.sbEmail->toolTip(), "Wyślij e-mailem (Alt+E)");
         EXPECT_LT(okno.sbPdf->x(), okno.sbEmail->x());
         EXPECT_LT(okno.sbEmail->x(), okno.SpeedButton2->x());
         EXPECT_TRUE(okno.cbOryginalIKopia->isVisible());
         EXPECT_EQ(okno.cbOryginalIKopia->accessibleName(), "Oryginał i kopia");
         EXPECT_TRUE(okno.OryginalIKopia());
         EXPECT_EQ(wykonaj(okno, [&] { QTest::mouseClick(okno.sbEmail, Qt::LeftButton); }), QDialog::Accepted);
+        EXPECT_EQ(okno.Wynik(), 3);
+    }
+    {
+        TfrmPytanieWydruk okno("Nota", true, false);
+        EXPECT_EQ(wykonaj(okno, [&] { altKlawisz(okno, Qt::Key_E); }), QDialog::Accepted);
         EXPECT_EQ(okno.Wynik(), 3);
     }
     {
