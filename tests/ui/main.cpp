@@ -1,4 +1,4 @@
-#include "KoniecTestow.h"
+#include "data/FbKlient.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     QApplication aplikacja(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int wynik = RUN_ALL_TESTS();
-    zakonczTesty();
+    FbKlient::zakoncz();
     return wynik;
 }

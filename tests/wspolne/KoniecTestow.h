@@ -10,7 +10,9 @@
 // once. The client's own waiting thread ends only while the process exits;
 // the leak check that runs at exit then stops a thread in the middle of
 // ending, and the checker itself crashes now and then. Here every thread
-// left is idle; the check at exit is skipped after this one.
+// left is idle; the check at exit is skipped after this one. Not for the
+// widget tests: inside a running QApplication the checker's stop of the
+// main thread fails, and at exit it never did.
 inline void zakonczTesty()
 {
     FbKlient::zakoncz();
