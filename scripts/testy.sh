@@ -24,7 +24,10 @@ export QT_QPA_PLATFORM=offscreen
 # only what the Qt and Firebird client libraries keep until the process ends.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
+# intercept_tls_get_addr=0: the checker's own reading of threads' dynamic
+# TLS crashed it ("Tracer caught signal 11") after widget tests that open
+# the date field's calendar; the leak check itself stays.
+export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0"
 
 zestaw() {
     local katalog="$1"
