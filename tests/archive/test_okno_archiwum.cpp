@@ -21,24 +21,37 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-TEST(OknoArchiwum, DziennikWidocznyWTrakcieIZdarzeniaOdnowione)
-{
+#include <memory>
+
+// A company with one position in a fresh database, the main window's
+// state set up over it.
+class OknoArchiwum : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Srodowisko s;
+        s.folderRoboczy = roboczy.path();
+        s.folderDanych = baza.folder();
+        s.lokalizacjaBazy = baza.folder();
+        UstawSrodowisko(s);
+        UstawUstawienia(Ustawienia{});
+        SqlListyNot() = BazowySqlListyNot();
+        dm = std::make_unique<TDataModule1>(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+        f = DodajFirme(*dm, "Firma archiwalna");
+        DodajNote(*dm, f, DodajOdbiorce(*dm, f, "Odbiorca"), 45356, 1, 10000, 0, "Pozycja do archiwum");
+        ustawienia().IDFirma = f;
+    }
+
     QTemporaryDir roboczy;
     BazaTestowa baza;
-    Srodowisko s;
-    s.folderRoboczy = roboczy.path();
-    s.folderDanych = baza.folder();
-    s.lokalizacjaBazy = baza.folder();
-    UstawSrodowisko(s);
-    UstawUstawienia(Ustawienia{});
-    SqlListyNot() = BazowySqlListyNot();
     FalszywyUzytkownik ui;
-    TDataModule1 dm(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-    const int f = DodajFirme(dm, "Firma archiwalna");
-    DodajNote(dm, f, DodajOdbiorce(dm, f, "Odbiorca"), 45356, 1, 10000, 0, "Pozycja do archiwum");
-    ustawienia().IDFirma = f;
+    std::unique_ptr<TDataModule1> dm;
+    int f = 0;
+};
 
-    TfrmMain okno(dm);
+TEST_F(OknoArchiwum, DziennikWidocznyWTrakcieIZdarzeniaOdnowione)
+{
+    TfrmMain okno(*dm);
     okno.resize(1000, 640);
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -71,10 +84,10 @@ TEST(OknoArchiwum, DziennikWidocznyWTrakcieIZdarzeniaOdnowione)
     EXPECT_FALSE(panel->isVisible()) << "the warning goes with the archive";
 
     // The network workstation hides both items.
-    Srodowisko siec = s;
+    Srodowisko siec = srodowisko();
     siec.liniaSieciowa = "serwer:/srv/dane";
     UstawSrodowisko(siec);
-    TfrmMain sieciowe(dm);
+    TfrmMain sieciowe(*dm);
     sieciowe.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&sieciowe));
     EXPECT_FALSE(sieciowe.Archiwizacja1->isVisible());
@@ -86,24 +99,9 @@ TEST(OknoArchiwum, DziennikWidocznyWTrakcieIZdarzeniaOdnowione)
 
 // While a service runs, the log covers the window below its menu bar: the
 // list, the buttons and the status bar alike.
-TEST(OknoArchiwum, DziennikZakrywaCalyObszarOkna)
+TEST_F(OknoArchiwum, DziennikZakrywaCalyObszarOkna)
 {
-    QTemporaryDir roboczy;
-    BazaTestowa baza;
-    Srodowisko s;
-    s.folderRoboczy = roboczy.path();
-    s.folderDanych = baza.folder();
-    s.lokalizacjaBazy = baza.folder();
-    UstawSrodowisko(s);
-    UstawUstawienia(Ustawienia{});
-    SqlListyNot() = BazowySqlListyNot();
-    FalszywyUzytkownik ui;
-    TDataModule1 dm(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-    const int f = DodajFirme(dm, "Firma archiwalna");
-    DodajNote(dm, f, DodajOdbiorce(dm, f, "Odbiorca"), 45356, 1, 10000, 0, "Pozycja do archiwum");
-    ustawienia().IDFirma = f;
-
-    TfrmMain okno(dm);
+    TfrmMain okno(*dm);
     okno.resize(900, 600);
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
