@@ -1,3 +1,4 @@
+#include "Aktywacja.h"
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
 #include "StanMarca2024.h"
@@ -56,7 +57,7 @@ protected:
     {
         okno.resize(900, 500);
         okno.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        ASSERT_TRUE(uaktywnij(&okno));
         okno.siatka()->setFocus();
         okno.siatka()->setCurrentIndex(okno.siatka()->model()->index(wiersz, 0));
         ASSERT_EQ(okno.model().biezacy(), wiersz);

@@ -1,3 +1,4 @@
+#include "Aktywacja.h"
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
 #include "StanMarca2024.h"
@@ -165,7 +166,7 @@ TEST_F(OknoZapisu, ZapisanaPozycjaJestBiezacaIWidoczna)
     TfrmMain okno(dm);
     okno.resize(900, 400);
     okno.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_TRUE(uaktywnij(&okno));
     QTableView* siatka = okno.siatka();
     siatka->setFocus();
     QTest::keyClick(siatka, Qt::Key_Home, Qt::ControlModifier);

@@ -1,3 +1,4 @@
+#include "Aktywacja.h"
 #include "printing/PytanieWydruk.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ int wykonaj(TfrmPytanieWydruk& okno, const std::function<void()>& akcja)
 // A shortcut acts in the active window only, as on the screen.
 void altKlawisz(TfrmPytanieWydruk& okno, Qt::Key klawisz)
 {
-    okno.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+    EXPECT_TRUE(uaktywnij(&okno));
     QTest::keyClick(&okno, klawisz, Qt::AltModifier);
     // A key that did nothing fails the case instead of hanging it.
     if (!QTest::qWaitFor([&] { return !okno.isVisible(); }, 2000))
@@ -119,8 +119,7 @@ TEST(PytanieWydruk, OryginalIKopiaIEmailDlaNoty)
         TfrmPytanieWydruk okno("Nota", true, false);
         EXPECT_EQ(wykonaj(okno,
                           [&] {
-                              okno.activateWindow();
-                              EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+                              EXPECT_TRUE(uaktywnij(&okno));
                               // The mnemonic checks it and gives it the focus; Space unchecks it again.
                               QTest::keyClick(&okno, Qt::Key_O, Qt::AltModifier);
                               EXPECT_TRUE(okno.cbOryginalIKopia->hasFocus());

@@ -1,3 +1,4 @@
+#include "Aktywacja.h"
 #include "BazaTestowa.h"
 
 #include "app/Formaty.h"
@@ -58,8 +59,7 @@ public:
 // Insert act only there.
 bool aktywuj(QWidget* okno)
 {
-    okno->activateWindow();
-    return QTest::qWaitForWindowActive(okno);
+    return uaktywnij(okno);
 }
 
 // The widget that takes the keys in a window: the application's focus when

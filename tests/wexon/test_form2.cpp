@@ -1,3 +1,4 @@
+#include "Aktywacja.h"
 #include "Form2.h"
 
 #include <QApplication>
@@ -78,8 +79,7 @@ void pokazIAktywuj(QWidget& okno)
 {
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-    okno.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_TRUE(uaktywnij(&okno));
 }
 
 // ---- message box flags ----------------------------------------------------
