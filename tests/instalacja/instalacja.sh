@@ -153,9 +153,14 @@ case "${1:-}" in
     useradd -m -s /bin/bash -G kalvet piotr
     useradd -m -s /bin/bash obcy
     polecenie=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.merivan.Kalvet.desktop | head -n 1)
+    # A display number of its own for each X server: xvfb-run -a picks the
+    # same free number for two servers started together, and a server that
+    # is still ending leaves its number looking free.
+    nr_ekranu=100
     ekran() { # user, name of the screenshot
+        nr_ekranu=$((nr_ekranu + 1))
         runuser -u "$1" -- env -i HOME="/home/$1" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-            xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "$2"
+            xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "$2"
         if [ -n "$2" ] && [ -f "/home/$1/$2" ]; then
             cp "/home/$1/$2" "$wynik/"
         fi
@@ -180,8 +185,9 @@ case "${1:-}" in
     runuser -u obcy -- sh -c 'printf x > /usr/lib/kalvet/fnet.cfg' 2> /dev/null && blad "obcy zapisał fnet.cfg"
     wexon=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.merivan.Wexon.desktop | head -n 1)
     wexon_jako() { # user, server, folder
+        nr_ekranu=$((nr_ekranu + 1))
         runuser -u "$1" -- env -i HOME="$(getent passwd "$1" | cut -d: -f6)" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-            xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --wexon "$wexon" "$2" "$3"
+            xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --wexon "$wexon" "$2" "$3"
         [ "$(cat /etc/kalvet/fnet.cfg)" = "$2:$3" ] || blad "Wexon ($1) nie zapisał fnet.cfg: $(cat /etc/kalvet/fnet.cfg)"
         [ "$(stat -c '%a %G' /etc/kalvet/fnet.cfg)" = "664 kalvet" ] ||
             blad "fnet.cfg po Wexonie ($1): $(stat -c '%a %U %G' /etc/kalvet/fnet.cfg)"
@@ -197,6 +203,8 @@ case "${1:-}" in
     uzytkownik=$(sed -n 's/^Uzytkownik=//p' "$poswiadczenia")
     haslo=$(sed -n 's/^Haslo=//p' "$poswiadczenia")
     [ "$uzytkownik" = KALVET ] && [ ${#haslo} -ge 16 ] || blad "poświadczenia"
+    # Nothing printed by the installation (apt's own log keeps it) shows the password.
+    ! grep -rqF -- "$haslo" "$wynik/apt.log" /var/log/apt/ || blad "hasło w dzienniku instalacji"
     [ "$(stat -c '%a %U' /var/lib/kalvet-serwer/kv.fdb)" = "660 firebird" ] || blad "baza serwera"
     for u in anna piotr; do
         install -d -o "$u" -g "$u" -m 700 "/home/$u/.config" "/home/$u/.config/Merivan"
@@ -231,8 +239,9 @@ case "${1:-}" in
     }
     for u in anna piotr; do
         rm -f /home/$u/koniec /home/$u/obraz-* /home/$u/zrob-*
+        nr_ekranu=$((nr_ekranu + 1))
         runuser -u "$u" -- env -i HOME="/home/$u" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-            xvfb-run -a -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "" czuwaj \
+            xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "" czuwaj \
             > "/tmp/stanowisko-$u.log" 2>&1 &
     done
     obraz() { # N: both windows' pixels now
@@ -295,6 +304,7 @@ case "${1:-}" in
 
     krok "kalvet-serwer jeszcze raz: ta sama baza i to samo hasło"
     ponownie=$(kalvet-serwer) || blad "kalvet-serwer"
+    ! grep -qF -- "$haslo" <<< "$ponownie" || blad "kalvet-serwer pokazał hasło"
     grep -q "Ścieżka dostępu do katalogu bazy: /var/lib/kalvet-serwer" <<< "$ponownie" ||
         blad "kalvet-serwer nie pokazał linii dla Wexona: $ponownie"
     [ "$(sed -n 's/^Haslo=//p' "$poswiadczenia")" = "$haslo" ] || blad "hasło zmienione"
