@@ -29,7 +29,7 @@ void ListaNot::wyczysc()
     teksty_.squeeze();
 }
 
-void ListaNot::wczytaj(FbZapytanie& q)
+bool ListaNot::wczytaj(FbZapytanie& q, const std::function<bool()>& przerwane)
 {
     const int iIdNota = q.indeksPola(QStringLiteral("IDNOTA"));
     const int iIdFirma = q.indeksPola(QStringLiteral("IDFIRMA"));
@@ -46,6 +46,8 @@ void ListaNot::wczytaj(FbZapytanie& q)
     const int iRok = q.indeksPola(QStringLiteral("ROK"));
     const int iNazwa = q.indeksPola(QStringLiteral("NAZWA1"));
     while (q.nastepny()) {
+        if (przerwane && (wiersze_.size() & 1023) == 0 && przerwane())
+            return false;
         Wiersz w{};
         w.IDNOTA = static_cast<int32_t>(q.calkowita(iIdNota));
         w.IDFIRMA = static_cast<int32_t>(q.calkowita(iIdFirma));
@@ -73,6 +75,7 @@ void ListaNot::wczytaj(FbZapytanie& q)
     // The growth reserve would be most of the list's memory.
     wiersze_.shrink_to_fit();
     teksty_.squeeze();
+    return true;
 }
 
 QString ListaNot::TRESC(int i) const

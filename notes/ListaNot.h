@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class FbZapytanie;
@@ -23,8 +24,9 @@ public:
     };
 
     void wyczysc();
-    // Reads every remaining row of an open list statement.
-    void wczytaj(FbZapytanie& q);
+    // Reads every remaining row of an open list statement; false when
+    // przerwane said stop (asked now and then) and the rows are partial.
+    bool wczytaj(FbZapytanie& q, const std::function<bool()>& przerwane = {});
 
     int liczba() const { return static_cast<int>(wiersze_.size()); }
     const Wiersz& wiersz(int i) const { return wiersze_[static_cast<size_t>(i)]; }

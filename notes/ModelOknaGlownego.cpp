@@ -5,6 +5,7 @@
 #include "app/Uzytkownik.h"
 #include "data/DM.h"
 #include "data/DataDnia.h"
+#include "data/FbBlad.h"
 #include "data/Kwerendy.h"
 #include "data/Numeracja.h"
 #include "data/Tekst.h"
@@ -18,7 +19,16 @@
 ModelOknaGlownego::ModelOknaGlownego(TDataModule1& dm, QObject* rodzic)
     : QObject(rodzic), dm_(dm), ibtNota_(dm.IBDatabase1), ibqNota_(ibtNota_)
 {
+    // A short read comes and goes unannounced.
+    zegarPostepu_.setSingleShot(true);
+    zegarPostepu_.setInterval(500);
+    connect(&zegarPostepu_, &QTimer::timeout, this, [this] {
+        postep_ = true;
+        emit postepOdczytu(true);
+    });
 }
+
+ModelOknaGlownego::~ModelOknaGlownego() = default;
 
 void ModelOknaGlownego::WybierzFirmeNaStarcie()
 {
@@ -68,10 +78,18 @@ void ModelOknaGlownego::otworzListe()
 
 void ModelOknaGlownego::wczytajWiersze(const QString& sql, const std::function<void(FbZapytanie&)>& wiaz)
 {
+    // Whatever a background read brings now is older than this one.
+    ++numerListy_;
+    if (odczyt_)
+        odczyt_->porzucDo(numerListy_);
+    numerWToku_ = 0;
+    odczytZalegly_ = false;
+    koniecPostepu();
     ibqNota_.zamknij();
     // A fresh snapshot: what other workstations committed shows now.
     ibtNota_.zatwierdz();
     lista_.wyczysc();
+    sumy_ = SumyListy{};
     biezacy_ = -1;
     wyczyscSzukana();
     uzytkownik().zajety(true);
@@ -81,6 +99,7 @@ void ModelOknaGlownego::wczytajWiersze(const QString& sql, const std::function<v
         ibqNota_.otworz();
         lista_.wczytaj(ibqNota_);
         ibqNota_.zamknij();
+        sumy_ = SumyListy::policz(lista_);
     } catch (...) {
         uzytkownik().zajety(false);
         emit listaWczytana();
@@ -161,10 +180,97 @@ void ModelOknaGlownego::OdswiezNota()
     // the first note another workstation adds must show without a restart.
     if (AktualnaFirma.IDFIRMA <= 0)
         return;
-    const int pozycja = ZapamietajPozycje();
-    otworzListe();
-    WrocDoPozycji(pozycja);
-    UstawAkcje();
+    // One read at a time: the one after it starts later than every event
+    // that came meanwhile, so it sees their changes.
+    if (numerWToku_ != 0) {
+        odczytZalegly_ = true;
+        return;
+    }
+    zlecOdczyt();
+}
+
+void ModelOknaGlownego::zlecOdczyt()
+{
+    if (!odczyt_) {
+        odczyt_ = std::make_unique<OdczytListyWTle>(dm_.IBDatabase1.nazwaBazy(), dm_.uzytkownik(), dm_.haslo());
+        connect(odczyt_.get(), &OdczytListyWTle::gotowe, this, &ModelOknaGlownego::odczytano);
+    }
+    numerWToku_ = ++numerListy_;
+    const int idFirmy = AktualnaFirma.IDFIRMA;
+    const FiltrNot filtr = filtrNot();
+    odczyt_->zlec(numerWToku_, SqlListyNot(), [idFirmy, filtr](FbZapytanie& q) {
+        q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+        FiltrowanieNot::UstawParametrFiltru(q, filtr);
+    });
+    if (!postep_ && !zegarPostepu_.isActive())
+        zegarPostepu_.start();
+}
+
+void ModelOknaGlownego::odczytano(int numer, const std::shared_ptr<OdczytListyWTle::Wynik>& wynik)
+{
+    if (numer != numerWToku_)
+        return;  // overtaken by a read made here meanwhile
+    numerWToku_ = 0;
+    // A printout under way reads the list again at its end.
+    const bool wstrzymane = odswiezanieWstrzymane_;
+    if (!wstrzymane && wynik->blad.isEmpty()) {
+        const int idNoty = IDNOTABiezacej();
+        const int pozycja = biezacy_;
+        ibqNota_.zamknij();
+        // The list's snapshot moves on with it (a printout reads the
+        // recipients' NIP there); an idle one that cannot end is dropped.
+        try {
+            ibtNota_.zatwierdz();
+        } catch (const BladBazy&) {
+            ibtNota_.porzuc();
+        }
+        lista_ = std::move(wynik->lista);
+        sumy_ = wynik->sumy;
+        wyczyscSzukana();
+        int wiersz = -1;
+        for (int i = 0; idNoty != 0 && i < lista_.liczba(); ++i) {
+            if (lista_.wiersz(i).IDNOTA == idNoty) {
+                wiersz = i;
+                break;
+            }
+        }
+        // Where the note went, the row at its place, or the last one.
+        if (wiersz < 0)
+            wiersz = pozycja < 0 ? lista_.liczba() - 1 : qMin(pozycja, lista_.liczba() - 1);
+        biezacy_ = wiersz;
+        emit listaWczytana();
+        emit biezacyZmieniony();
+        UstawAkcje();
+    }
+    if (odczytZalegly_ && !wstrzymane) {
+        odczytZalegly_ = false;
+        zlecOdczyt();
+    } else {
+        odczytZalegly_ = false;
+        koniecPostepu();
+    }
+    if (!wstrzymane && !wynik->blad.isEmpty())
+        PokazWyjatek(wynik->blad);
+}
+
+void ModelOknaGlownego::koniecPostepu()
+{
+    zegarPostepu_.stop();
+    if (postep_) {
+        postep_ = false;
+        emit postepOdczytu(false);
+    }
+}
+
+void ModelOknaGlownego::zwolnijOdczyt()
+{
+    if (!odczyt_)
+        return;
+    odczyt_->porzucDo(++numerListy_);
+    numerWToku_ = 0;
+    odczytZalegly_ = false;
+    koniecPostepu();
+    odczyt_->zwolnij();
 }
 
 bool ModelOknaGlownego::PotwierdzWyjscie()

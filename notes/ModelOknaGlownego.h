@@ -4,13 +4,17 @@
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
 #include "notes/ListaNot.h"
+#include "notes/OdczytListyWTle.h"
+#include "notes/SumyListy.h"
 
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class TDataModule1;
 struct PozycjaNoty;
@@ -29,6 +33,7 @@ public:
     };
 
     explicit ModelOknaGlownego(TDataModule1& dm, QObject* rodzic = nullptr);
+    ~ModelOknaGlownego() override;
 
     Firma AktualnaFirma;
 
@@ -47,8 +52,20 @@ public:
     void ZmienPozycje(int idNoty, const PozycjaNoty& p);
     void ZmianaFirmy();
     void UstawWierszPodwojny(bool tak);
-    // The database said NOTA changed somewhere.
+    // The database said NOTA changed somewhere. The list is read again on
+    // a thread of its own and put in place when read: the window goes on
+    // answering meanwhile. Events that come while a read runs make one
+    // more read after it; a result overtaken by a newer read of the list
+    // (a save here, the filter, another company) is dropped; a failed read
+    // is shown and leaves the list as it was. The current row stays by its
+    // note.
     void OdswiezNota();
+    bool odczytWToku() const { return numerWToku_ != 0; }
+    // The reading thread's connection is closed (the database is to be
+    // closed or replaced); a later refresh opens it again.
+    void zwolnijOdczyt();
+    // How long a read runs before postepOdczytu(true) says so.
+    void ustawOpoznieniePostepu(int ms) { zegarPostepu_.setInterval(ms); }
     // While a printout walks the list, a change the database announces is
     // not read in under it: the printout reads the list again at its end.
     void wstrzymajOdswiezanie(bool tak) { odswiezanieWstrzymane_ = tak; }
@@ -56,6 +73,8 @@ public:
     bool PotwierdzWyjscie();
 
     const ListaNot& lista() const { return lista_; }
+    // The count and sums of the listed rows, as read with them.
+    const SumyListy& sumy() const { return sumy_; }
     int biezacy() const { return biezacy_; }  // -1 with an empty list
     void ustawBiezacy(int wiersz);
     int IDNOTABiezacej() const;
@@ -99,6 +118,9 @@ signals:
     // it wrote a file.
     void komunikatStanu(const QString& tekst);
     void szukanaZmieniona();  // the text typed in the list
+    // A refresh in the background has taken long enough to say so; false
+    // when it is over.
+    void postepOdczytu(bool trwa);
 
 private:
     void otworzListe();
@@ -107,15 +129,26 @@ private:
     // The one way the list is read: a fresh snapshot, the statement with its
     // parameters bound by wiaz, every row, the last one current.
     void wczytajWiersze(const QString& sql, const std::function<void(FbZapytanie&)>& wiaz);
+    void zlecOdczyt();
+    void odczytano(int numer, const std::shared_ptr<OdczytListyWTle::Wynik>& wynik);
+    void koniecPostepu();
 
     TDataModule1& dm_;
     FbTransakcja ibtNota_;
     FbZapytanie ibqNota_;
     ListaNot lista_;
+    SumyListy sumy_;
     int biezacy_ = -1;
     bool firmaUstalona_ = false;  // the company was read or chosen
     bool odswiezanieWstrzymane_ = false;
     Akcje akcje_;
     QString panelFiltru_ = QStringLiteral(" ");
     QString lokSzukana_;
+
+    std::unique_ptr<OdczytListyWTle> odczyt_;  // made at the first refresh
+    int numerListy_ = 0;  // the newest read, in the background or not
+    int numerWToku_ = 0;  // the background read running, 0 for none
+    bool odczytZalegly_ = false;  // an event came while it ran
+    QTimer zegarPostepu_;
+    bool postep_ = false;
 };

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -244,7 +245,25 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     panelSum->setObjectName(QStringLiteral("panelSum"));
     statusBar()->addPermanentWidget(panelSum);
     connect(model_.get(), &ModelOknaGlownego::listaWczytana, panelSum,
-            [this, panelSum] { panelSum->setText(SumyListy::policz(model_->lista()).tekst()); });
+            [this, panelSum] { panelSum->setText(model_->sumy().tekst()); });
+    // A refresh in the background that takes a while says so; the list
+    // stays usable meanwhile.
+    auto* panelOdczytu = new QLabel(QStringLiteral(" Odczyt listy… "));
+    panelOdczytu->setObjectName(QStringLiteral("panelOdczytu"));
+    auto* postepOdczytu = new QProgressBar;
+    postepOdczytu->setObjectName(QStringLiteral("postepOdczytu"));
+    postepOdczytu->setAccessibleName(QStringLiteral("Odczyt listy"));
+    postepOdczytu->setRange(0, 0);
+    postepOdczytu->setMaximumWidth(80);
+    postepOdczytu->setMaximumHeight(panelOdczytu->sizeHint().height());
+    statusBar()->addPermanentWidget(panelOdczytu);
+    statusBar()->addPermanentWidget(postepOdczytu);
+    panelOdczytu->hide();
+    postepOdczytu->hide();
+    connect(model_.get(), &ModelOknaGlownego::postepOdczytu, this, [panelOdczytu, postepOdczytu](bool trwa) {
+        panelOdczytu->setVisible(trwa);
+        postepOdczytu->setVisible(trwa);
+    });
 
     zbudujMenu();
     zbudujArchiwumIPomoc();

@@ -37,6 +37,7 @@ void TfrmMain::uruchomArchiwum(bool odtworzenie)
 {
     ArchiwumDanych::Okno okno;
     okno.przedZamknieciem = [this] {
+        model_->zwolnijOdczyt();
         if (zdarzenia_)
             zdarzenia_->wyrejestruj();
     };

@@ -1,3 +1,4 @@
+#include "Czekaj.h"
 #include "CzytnikRtf.h"
 #include "DrukowanieTestowe.h"
 
@@ -644,7 +645,7 @@ TEST_F(Wydruk, DlugieWypelnianiePrzepuszczaZdarzenia)
     // Afterwards the event is read in again.
     WykonajSql(dm, QString("update NOTA set TRESC='zmieniona' where IDNOTA=%1").arg(biezacy));
     m.OdswiezNota();
-    EXPECT_EQ(m.lista().TRESC(m.biezacy()), "zmieniona");
+    EXPECT_TRUE(czekaj([&] { return m.lista().TRESC(m.biezacy()) == "zmieniona"; }));
 }
 
 // SIGTERM during a long fill ends it: nothing written, opened or shown, the
