@@ -13,6 +13,7 @@
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/SqlListyNot.h"
+#include "notes/SumyListy.h"
 
 #include <gtest/gtest.h>
 
@@ -468,4 +469,44 @@ TEST_F(OknoGlowne, OdswiezenieTakzeGdyOtwartyJestDialog)
     EXPECT_TRUE(odswiezoneWDialogu);
     EXPECT_EQ(okno.model().biezacy(), 1) << "the current row is kept";
     EXPECT_EQ(okno.siatka()->currentIndex().row(), 1);
+}
+
+// Another workstation's change comes in while the grid keeps taking keys:
+// the status bar says the list is being read while it is, the row stays
+// on its note, the sums follow the new rows.
+TEST_F(OknoGlowne, OdswiezenieWTleZPostepemWPaskuStanu)
+{
+    wypelnij();
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(czekaj([&] { return okno.zdarzenia() && okno.zdarzenia()->uzbrojone(); }));
+    auto* panelOdczytu = okno.findChild<QLabel*>("panelOdczytu");
+    auto* panelSum = okno.findChild<QLabel*>("panelSum");
+    ASSERT_TRUE(panelOdczytu && panelSum);
+    EXPECT_FALSE(panelOdczytu->isVisible());
+    okno.siatka()->setFocus();
+    okno.siatka()->setCurrentIndex(okno.siatka()->model()->index(2, 0));
+    const int biezaca = okno.model().IDNOTABiezacej();
+    okno.model().ustawOpoznieniePostepu(0);
+    bool widocznyPostep = false;
+    QObject::connect(&okno.model(), &ModelOknaGlownego::postepOdczytu, [&](bool trwa) {
+        if (trwa)
+            widocznyPostep = panelOdczytu->isVisible() && panelOdczytu->text().contains("Odczyt listy");
+    });
+
+    TDataModule1 drugie(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    DodajNote(drugie, ustawienia().IDFirma, okno.model().lista().wiersz(0).IDKONTRAHENT, 45356, 1, 70000, 0,
+              "przed wszystkimi");
+    ASSERT_TRUE(czekaj([&] { return okno.model().lista().liczba() == 6 && !okno.model().odczytWToku(); }));
+    EXPECT_TRUE(widocznyPostep);
+    EXPECT_FALSE(panelOdczytu->isVisible());
+    EXPECT_EQ(okno.model().IDNOTABiezacej(), biezaca);
+    EXPECT_EQ(okno.siatka()->currentIndex().row(), 3);
+    EXPECT_TRUE(panelSum->text().contains("Pozycji: 6")) << panelSum->text().toStdString();
+    EXPECT_EQ(panelSum->text(), SumyListy::policz(okno.model().lista()).tekst());
+    EXPECT_EQ(okno.model().sumy().obciazylismy, 490000);
+    // The grid goes on from the kept row.
+    QTest::keyClick(okno.siatka(), Qt::Key_Down);
+    EXPECT_EQ(okno.model().biezacy(), 4);
 }
