@@ -37,7 +37,6 @@ void TfrmMain::uruchomArchiwum(bool odtworzenie)
 {
     ArchiwumDanych::Okno okno;
     okno.przedZamknieciem = [this] {
-        model_->zwolnijOdczyt();
         if (zdarzenia_)
             zdarzenia_->wyrejestruj();
     };
@@ -47,12 +46,18 @@ void TfrmMain::uruchomArchiwum(bool odtworzenie)
     };
     okno.WczytajListeNot = [this] { model_->WczytajListeNot(); };
     ArchiwumDanych archiwum(dm_, srodowisko().folderDanych, *dziennik_, okno);
+    // The list's reading connection would count as another workstation's
+    // and keep the file open: it goes for the service's time, and no
+    // refresh opens it again meanwhile (a restore reads the list anew).
+    model_->zwolnijOdczyt();
+    model_->wstrzymajOdswiezanie(true);
     Bezpiecznie([&] {
         if (odtworzenie)
             archiwum.Dearchiwizuj();
         else
             archiwum.Archiwizuj();
     });
+    model_->wstrzymajOdswiezanie(false);
     odswiezPanelArchiwum();
 }
 

@@ -1,6 +1,8 @@
 #include "BazaTestowa.h"
+#include "Czekaj.h"
 #include "FalszywyUzytkownik.h"
 
+#include "app/Komunikaty.h"
 #include "app/Srodowisko.h"
 #include "app/Ustawienia.h"
 #include "data/DM.h"
@@ -147,4 +149,28 @@ TEST_F(OknoArchiwum, DziennikZakrywaCalyObszarOkna)
     EXPECT_TRUE(menuWidoczne);
     EXPECT_FALSE(memo->isVisible());
     EXPECT_TRUE(przycisk->isVisible());
+}
+
+// After the list was refreshed in the background, its reading connection
+// does not count as another workstation's: the restore replaces the file.
+TEST_F(OknoArchiwum, DearchiwizacjaPoOdswiezeniuWTle)
+{
+    TfrmMain okno(*dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const QString plik = baza.folder() + "/ArchiwumKalvet.gbk_kv";
+    ui.plikiDialogow << plik;
+    okno.Archiwizacja1->trigger();
+    ASSERT_EQ(ui.teksty(), QStringList({"Archiwizacja zakończona !"}));
+
+    DodajNote(*dm, f, okno.model().lista().wiersz(0).IDKONTRAHENT, 45356, 2, 10000, 0, "po archiwum");
+    okno.model().OdswiezNota();
+    ASSERT_TRUE(czekaj([&] { return okno.model().lista().liczba() == 2 && !okno.model().odczytWToku(); }));
+
+    ui.komunikaty.clear();
+    ui.odpowiedzi << kIdTak;
+    ui.plikiDialogow << plik;
+    okno.Dearchiwizacja1->trigger();
+    EXPECT_EQ(ui.teksty().value(1), "Dearchiwizacja zakończona !") << ui.teksty().join('|').toStdString();
+    EXPECT_EQ(okno.model().lista().liczba(), 1);
 }
