@@ -2,6 +2,7 @@
 
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
+#include "data/DM.h"
 #include "data/DataDnia.h"
 #include "data/FbZapytanie.h"
 #include "data/Numeracja.h"
@@ -56,16 +57,31 @@ void EdycjaNot::actDodaj()
     // everything typed.
     int nowa = 0;
     const auto zapisz = [&](const PozycjaNoty& w) {
-        if (odpowiedz == 1 && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, 0))
+        // A proposed number is taken afresh below and joins no other note;
+        // a typed one may, when the user says so.
+        const bool numeruj = odpowiedz == 1 && w.NumerProponowany;
+        if (odpowiedz == 1 && !numeruj && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, 0))
             return false;
-        model_.Zapisz([&](FbTransakcja& t) {
+        PozycjaNoty zapisana = w;
+        const auto wstaw = [&](FbTransakcja& t) {
+            if (numeruj)
+                zapisana.Numer = NumerDoZapisu(t, model_.AktualnaFirma, w.Data);
             FbZapytanie q(t, SqlInsertNoty() + QStringLiteral("\r\nRETURNING IDNOTA"));
             q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
-            UstawParametryPozycji(q, w);
+            UstawParametryPozycji(q, zapisana);
             q.wykonaj();
             nowa = static_cast<int>(q.calkowita(0));
-        });
+        };
+        if (numeruj)
+            FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, wstaw);
+        else
+            model_.Zapisz(wstaw);
         OstatniaData() = w.Data;
+        if (zapisana.Numer != w.Numer)
+            emit model_.komunikatStanu(
+                QStringLiteral("Numer ") + FormatujNumer(model_.AktualnaFirma.SYSTEMNUMERACJI, w.Numer, w.Data)
+                + QStringLiteral(" nadano w międzyczasie na innym stanowisku: nota otrzymała numer ")
+                + FormatujNumer(model_.AktualnaFirma.SYSTEMNUMERACJI, zapisana.Numer, w.Data) + u'.');
         return true;
     };
     if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p, zapisz))
@@ -136,7 +152,7 @@ void EdycjaNot::actKopiuj(const QDate& dzien)
         return;
     const PozycjaNoty zrodlo = biezacaPozycja();
     int pierwsza = 0;
-    model_.Zapisz([&](FbTransakcja& t) {
+    FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, [&](FbTransakcja& t) {
         pierwsza = KopiujNote(t, model_.AktualnaFirma, zrodlo.Numer, zrodlo.Data, dzien);
     });
     const int pozycja = model_.ZapamietajPozycje();
