@@ -1,9 +1,11 @@
 #include "notes/EdycjaNot.h"
 
 #include "app/Komunikaty.h"
+#include "app/OpisBleduBazy.h"
 #include "app/Uzytkownik.h"
 #include "data/DM.h"
 #include "data/DataDnia.h"
+#include "data/FbBlad.h"
 #include "data/FbZapytanie.h"
 #include "data/Numeracja.h"
 #include "notes/DolaczenieDoNoty.h"
@@ -137,6 +139,10 @@ void EdycjaNot::actKasuj()
                 q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(idNoty));
                 q.wykonaj();
             });
+        } catch (const BladBazy& e) {
+            // The reason below the program's line: held or changed on
+            // another workstation reads differently from a refusal.
+            PokazBlad(QStringLiteral("Ta pozycja noty nie może być usunięta !\r\n") + TekstBleduBazy(e));
         } catch (const std::exception&) {
             PokazBlad(QStringLiteral("Ta pozycja noty nie może być usunięta !"));
         }
