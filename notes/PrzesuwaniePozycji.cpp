@@ -7,6 +7,8 @@
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PozycjaNoty.h"
 
+#include <stdexcept>
+
 namespace {
 
 PozycjaNoty pozycjaWiersza(const ListaNot& lista, int r)
@@ -53,14 +55,13 @@ void PrzesuwaniePozycji::przesun(int krok)
 
     // Both rows change in one transaction: a failure of either update
     // leaves both as they were, never two rows with equal contents.
+    // A row deleted on another workstation meanwhile refuses the whole
+    // move: the other would take its contents and lose its own.
     model_.Zapisz([&](FbTransakcja& t) {
-        FbZapytanie q(t, SqlUpdateNoty());
-        UstawParametryPozycji(q, tresciBiezacej);
-        q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idSasiada));
-        q.wykonaj();
-        UstawParametryPozycji(q, tresciSasiada);
-        q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idBiezacej));
-        q.wykonaj();
+        if (!ZmienPozycjeNoty(t, idSasiada, tresciBiezacej) || !ZmienPozycjeNoty(t, idBiezacej, tresciSasiada))
+            throw std::runtime_error(QStringLiteral("Pozycji nie przesunięto: jedną z nich usunięto w międzyczasie "
+                                                    "na innym stanowisku.")
+                                         .toStdString());
     });
     model_.WczytajListeNot();
     // The selection follows the moved contents.

@@ -118,3 +118,38 @@ TEST_F(Konflikty, KasowanaPozycjaZmienionaWTejChwiliGdzieIndziej)
     EXPECT_EQ(wBazie(), QStringList({"1:X drugiego", "1:Y", "2:Z drugiego"}));
     EXPECT_EQ(lista(), QStringList({"1/45356:X drugiego", "1/45356:Y", "2/45356:Z drugiego"}));
 }
+
+// X was deleted on the other workstation while this one's dialog stood
+// open: OK says so and the dialog stays with what was typed, instead of
+// closing as if the change had been stored.
+TEST_F(Konflikty, PoprawianaPozycjaUsunietaGdzieIndziej)
+{
+    model.ustawBiezacy(wiersz(x));
+    ui.odpowiedziPozycji << [this](PozycjaNoty& p) {
+        WykonajSql(drugie, QStringLiteral("delete from NOTA where IDNOTA=%1").arg(x));
+        p.Tresc = "X moje";
+        return true;
+    };
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        EXPECT_EQ(p.Tresc, "X moje");
+        return false;
+    };
+    Bezpiecznie([&] { EdycjaNot(model).actPopraw(); });
+    EXPECT_EQ(ui.teksty(), QStringList({"Tej pozycji noty już nie ma: usunięto ją na innym stanowisku. Zmian nie "
+                                        "zapisano."}));
+    EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty()) << "the dialog stayed open";
+    EXPECT_EQ(wBazie(), QStringList({"1:Y", "2:Z"}));
+}
+
+// Y, the neighbour X is moved past, was deleted on the other workstation:
+// the move is refused whole, instead of X taking Y's contents and its own
+// being lost.
+TEST_F(Konflikty, PrzesuniecieObokPozycjiUsunietejGdzieIndziej)
+{
+    WykonajSql(drugie, QStringLiteral("delete from NOTA where IDNOTA=%1").arg(y));
+    model.ustawBiezacy(wiersz(x));
+    Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
+    EXPECT_EQ(ui.teksty(), QStringList({"Pozycji nie przesunięto: jedną z nich usunięto w międzyczasie na innym "
+                                        "stanowisku."}));
+    EXPECT_EQ(wBazie(), QStringList({"1:X", "2:Z"}));
+}
