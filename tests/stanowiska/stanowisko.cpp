@@ -124,11 +124,13 @@ private:
             return dodajKolejna();
         if (k < 63)
             return popraw();
-        if (k < 75)
+        if (k < 73)
             return przesun();
-        if (k < 86)
+        if (k < 84)
             return kasuj();
-        if (k < 95)
+        if (k < 89)
+            return kopiuj();
+        if (k < 96)
             return dodajOdbiorce();
         return dodajFirme();
     }
@@ -265,6 +267,43 @@ private:
         stan_.remove(id);
         usuniete_ << id;
         zapisz({QStringLiteral("U"), QString::number(id)});
+    }
+
+    // "Kopiuj notę": the note of an own position again, under the next
+    // number of the day chosen.
+    void kopiuj()
+    {
+        const int r = losowyWlasny();
+        const Stan zrodlo = stan_.value(model_.lista().wiersz(r).IDNOTA);
+        QList<int> pozycje;  // the source note's positions in IDNOTA order
+        for (auto it = stan_.cbegin(); it != stan_.cend(); ++it)
+            if (it.value().nota == zrodlo.nota)
+                pozycje << it.key();
+        model_.ustawBiezacy(r);
+        const QDate dzien(2024, los(3, 4), los(1, 28));
+        const int bledy = ui_.komunikaty.size();
+        Bezpiecznie([&] { EdycjaNot(model_).actKopiuj(dzien); });
+        if (!bezBledow(bledy))
+            return;
+        const int pierwszy = model_.biezacy();
+        const ListaNot& l = model_.lista();
+        for (int i = 0; i < pozycje.size(); ++i) {
+            const int w = pierwszy + i;
+            const Stan& z = stan_[pozycje[i]];
+            if (pierwszy < 0 || w >= l.liczba() || l.TRESC(w) != z.p.Tresc || l.wiersz(w).DATA != DzienBazy(dzien)) {
+                zapisz({QStringLiteral("B"), QStringLiteral("the copy of position %1 is not where it belongs").arg(pozycje[i])});
+                return;
+            }
+        }
+        const int nota = l.wiersz(pierwszy).IDNOTA;
+        for (int i = 0; i < pozycje.size(); ++i) {
+            const int id = l.wiersz(pierwszy + i).IDNOTA;
+            Stan kopia{nota, stan_[pozycje[i]].p};
+            kopia.p.Numer = l.wiersz(pierwszy + i).NUMER;
+            kopia.p.Data = dzien;
+            stan_[id] = kopia;
+            zapiszPozycje(i == 0 ? QStringLiteral("N") : QStringLiteral("P"), id);
+        }
     }
 
     void dodajOdbiorce()

@@ -59,6 +59,7 @@ struct Dzienniki {
     QSet<int> usuniete;
     QMap<int, QString> firmy, odbiorcy;
     QStringList bledy;
+    QMap<QString, int> wpisy;  // lines of each kind, for the record
     struct Koniec {
         int operacji = -1, ms = 0, zdarzen = -1, zCudzymi = -1;
         QString lista;
@@ -73,6 +74,7 @@ struct Dzienniki {
         for (const QByteArray& linia : f.readAll().split('\n')) {
             const QStringList p = QString::fromUtf8(linia).split(u'\t');
             const QString& r = p[0];
+            ++wpisy[r];
             if ((r == "N" || r == "P" || r == "Z") && p.size() == 9) {
                 Pozycja poz{p[2].toInt(), p[3].toInt(), p[4].toInt(), p[5].toInt(), p[6].toLongLong(),
                             p[7].toLongLong(), p[8]};
@@ -179,7 +181,10 @@ TEST(Stanowiska, TrzyStanowiskaNaRazNaJednejBazie)
         EXPECT_GT(k.zCudzymi, 0) << "workstation " << nr << " never saw another's change through the event";
         EXPECT_EQ(k.lista, "zgodna") << "workstation " << nr << "'s list after the last event";
     }
-    std::printf("all done in %lld ms\n", static_cast<long long>(ms));
+    std::printf("all done in %lld ms; journals: %d new notes (copies included), %d further positions, %d changed "
+                "(a move changes two), %d deleted, %d recipients, %d companies\n",
+                static_cast<long long>(ms), d.wpisy.value("N"), d.wpisy.value("P"), d.wpisy.value("Z"),
+                d.wpisy.value("U"), d.wpisy.value("K"), d.wpisy.value("F"));
 
     // Exactly the committed positions, each with its last values.
     QMap<int, Pozycja> wBazie;
