@@ -19,5 +19,10 @@ struct PozycjaNoty {
     // have used this one while the dialog stood open).
     bool NumerProponowany = false;
 
-    bool operator==(const PozycjaNoty&) const = default;
+    // The values of the position; how its number came about is no part of them.
+    bool operator==(const PozycjaNoty& p) const
+    {
+        return Numer == p.Numer && Data == p.Data && IDKontrahent == p.IDKontrahent && Obciazylismy == p.Obciazylismy
+               && Uznalismy == p.Uznalismy && Tresc == p.Tresc;
+    }
 };
