@@ -17,6 +17,9 @@ const QString kKonflikt = QStringLiteral(
     "Te same dane zmieniono w międzyczasie na innym stanowisku albo są właśnie zmieniane, więc zmiany nie "
     "wykonano. Proszę otworzyć listę ponownie i powtórzyć zmianę.");
 
+const QString kNiePrzesunieto =
+    QStringLiteral("Pozycji nie przesunięto: jedną z nich zmieniono lub usunięto w międzyczasie na innym stanowisku.");
+
 class Konflikty : public UkladNot {
 protected:
     void SetUp() override
@@ -149,7 +152,28 @@ TEST_F(Konflikty, PrzesuniecieObokPozycjiUsunietejGdzieIndziej)
     WykonajSql(drugie, QStringLiteral("delete from NOTA where IDNOTA=%1").arg(y));
     model.ustawBiezacy(wiersz(x));
     Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
-    EXPECT_EQ(ui.teksty(), QStringList({"Pozycji nie przesunięto: jedną z nich usunięto w międzyczasie na innym "
-                                        "stanowisku."}));
+    EXPECT_EQ(ui.teksty(), QStringList({kNiePrzesunieto}));
     EXPECT_EQ(wBazie(), QStringList({"1:X", "2:Z"}));
+}
+
+// Y was changed on the other workstation after the list was read: moving
+// X past it is refused, instead of writing Y's old contents over the
+// change.
+TEST_F(Konflikty, PrzesuniecieObokPozycjiZmienionejGdzieIndziej)
+{
+    WykonajSql(drugie, QStringLiteral("update NOTA set TRESC='Y drugiego' where IDNOTA=%1").arg(y));
+    model.ustawBiezacy(wiersz(x));
+    Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
+    EXPECT_EQ(ui.teksty(), QStringList({kNiePrzesunieto}));
+    EXPECT_EQ(wBazie(), QStringList({"1:X", "1:Y drugiego", "2:Z"}));
+
+    // Read again, the move goes through: the contents change rows. A text
+    // stored with blanks around it, as the list trims it, is no change.
+    WykonajSql(dm, QStringLiteral("update NOTA set TRESC=' X' || ascii_char(13) || ascii_char(10) "
+                                  "where IDNOTA=%1").arg(x));
+    model.WczytajListeNot();
+    model.ustawBiezacy(wiersz(x));
+    Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
+    EXPECT_EQ(ui.komunikaty.size(), 1) << ui.teksty().join(" | ").toStdString();
+    EXPECT_EQ(wBazie(), QStringList({"1:Y drugiego", "1:X", "2:Z"}));
 }

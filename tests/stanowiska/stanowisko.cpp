@@ -231,8 +231,13 @@ private:
             return;
         const int a = l.wiersz(r).IDNOTA, b = l.wiersz(s).IDNOTA;
         if (!stan_.contains(b)) {
-            // A neighbour of another workstation under the same number: two
-            // notes share it.
+            // The last note of one month and the first of the next may
+            // share a number: the program moves across them, but the row is
+            // not this workstation's to change.
+            if (l.wiersz(s).DATA != l.wiersz(r).DATA)
+                return;
+            // A neighbour of another workstation under the same number and
+            // date: two notes share it.
             zapisz({QStringLiteral("B"), QStringLiteral("position %1 of another workstation shares number %2")
                                              .arg(b)
                                              .arg(l.wiersz(r).NUMER)});
