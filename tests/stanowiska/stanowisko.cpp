@@ -70,6 +70,8 @@ public:
                 odbiorcy_ << o.wiersz(i).IDKONTRAHENT;
         }
         QObject::connect(&zdarzenia_, &FbZdarzenia::zdarzenie, [this] { naZdarzenie(); });
+        QObject::connect(&model_, &ModelOknaGlownego::listaWczytana, [this] { naListe(); });
+        obce_ = opisListy(model_.lista(), moje());
         zdarzenia_.zarejestruj();
         if (!czekaj([&] { return zdarzenia_.uzbrojone(); }, 10000))
             return blad("the event registration never armed");
@@ -80,7 +82,9 @@ public:
         czas.start();
         for (int i = 0; i < operacji_; ++i) {
             krok_ = i;
+            wOperacji_ = true;
             operacja();
+            wOperacji_ = false;
             QCoreApplication::processEvents();
             QThread::msleep(los(0, 12));
         }
@@ -460,10 +464,20 @@ private:
     {
         ++liczbaZdarzen_;
         ostatnieZdarzenie_.start();
-        const QString przed = opisListy(model_.lista(), moje());
         Bezpiecznie([&] { model_.OdswiezNota(); });
-        if (opisListy(model_.lista(), moje()) != przed)
-            ++zCudzymi_;
+    }
+    // The list was read again. Outside this workstation's own operations
+    // only the event reads it (at once or when a read in the background
+    // ends): new rows of the others then came through the event.
+    void naListe()
+    {
+        const QString teraz = opisListy(model_.lista(), moje());
+        if (!wOperacji_) {
+            ostatnieZdarzenie_.start();
+            if (teraz != obce_)
+                ++zCudzymi_;
+        }
+        obce_ = teraz;
     }
 
     const int nr_, ilu_;
@@ -481,6 +495,8 @@ private:
     QMap<int, Stan> stan_;
     QSet<int> usuniete_;
     int liczbaZdarzen_ = 0, zCudzymi_ = 0;
+    bool wOperacji_ = false;
+    QString obce_;  // the others' rows as the list last held them
     QElapsedTimer ostatnieZdarzenie_;
 };
 
