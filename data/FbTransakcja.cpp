@@ -1,7 +1,9 @@
 #include "data/FbTransakcja.h"
 
 #include "data/FbKlient.h"
+#include "data/FbBlad.h"
 #include "data/FbPolaczenie.h"
+#include "data/RodzajBleduBazy.h"
 
 using namespace Firebird;
 
@@ -81,5 +83,19 @@ void FbTransakcja::Zapis(FbPolaczenie& polaczenie, const std::function<void(FbTr
             }
         }
         throw;
+    }
+}
+
+void FbTransakcja::ZapisPonawiany(FbPolaczenie& polaczenie, const std::function<void(FbTransakcja&)>& instrukcje)
+{
+    constexpr int kProby = 10;
+    for (int proba = 1;; ++proba) {
+        try {
+            Zapis(polaczenie, instrukcje);
+            return;
+        } catch (const BladBazy& e) {
+            if (proba == kProby || RodzajBledu(e) != RodzajBleduBazy::Konflikt)
+                throw;
+        }
     }
 }

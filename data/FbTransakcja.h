@@ -33,6 +33,11 @@ public:
     // no list's snapshot is touched either way.
     static void Zapis(FbPolaczenie& polaczenie, const std::function<void(FbTransakcja&)>& instrukcje);
 
+    // Zapis for a change that takes a lock to number what it adds: a
+    // conflict means another workstation held it and committed meanwhile,
+    // so the change runs again in a fresh transaction, a few times at most.
+    static void ZapisPonawiany(FbPolaczenie& polaczenie, const std::function<void(FbTransakcja&)>& instrukcje);
+
 private:
     FbPolaczenie& polaczenie_;
     Firebird::ITransaction* transakcja_ = nullptr;

@@ -74,3 +74,14 @@ int ProponowanyNumer(FbTransakcja& t, const Firma& firma, const QDate& data)
     const QDate doDnia = firma.NrMiesieczna ? OstatniDzienMiesiaca(data) : OstatniDzienRoku(data);
     return kolejnyNumer(czytajMaxNumer(q, firma.IDFIRMA, od, doDnia));
 }
+
+int NumerDoZapisu(FbTransakcja& t, const Firma& firma, const QDate& data)
+{
+    FbZapytanie blokada(t, QStringLiteral("select IDFIRMA from FIRMA where IDFIRMA=:idfirma with lock"));
+    blokada.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(firma.IDFIRMA));
+    blokada.otworz();
+    while (blokada.nastepny()) {
+    }
+    blokada.zamknij();
+    return ProponowanyNumer(t, firma, data);
+}

@@ -23,3 +23,9 @@ int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data);
 // The same proposal read in the caller's transaction, so that a change
 // which numbers and inserts sees one state of the database.
 int ProponowanyNumer(FbTransakcja& t, const Firma& firma, const QDate& data);
+// The number a new note takes when it is stored: the company's row is
+// locked in t first, so two workstations numbering the same company take
+// turns, and the proposal is then read in t. A workstation that numbered
+// after t began makes the lock fail with a conflict: the change is run
+// again in a fresh transaction (FbTransakcja::ZapisPonawiany).
+int NumerDoZapisu(FbTransakcja& t, const Firma& firma, const QDate& data);

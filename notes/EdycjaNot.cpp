@@ -1,8 +1,11 @@
 #include "notes/EdycjaNot.h"
 
 #include "app/Komunikaty.h"
+#include "app/OpisBleduBazy.h"
 #include "app/Uzytkownik.h"
+#include "data/DM.h"
 #include "data/DataDnia.h"
+#include "data/FbBlad.h"
 #include "data/FbZapytanie.h"
 #include "data/Numeracja.h"
 #include "notes/DolaczenieDoNoty.h"
@@ -56,16 +59,31 @@ void EdycjaNot::actDodaj()
     // everything typed.
     int nowa = 0;
     const auto zapisz = [&](const PozycjaNoty& w) {
-        if (odpowiedz == 1 && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, 0))
+        // A proposed number is taken afresh below and joins no other note;
+        // a typed one may, when the user says so.
+        const bool numeruj = odpowiedz == 1 && w.NumerProponowany;
+        if (odpowiedz == 1 && !numeruj && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, 0))
             return false;
-        model_.Zapisz([&](FbTransakcja& t) {
+        PozycjaNoty zapisana = w;
+        const auto wstaw = [&](FbTransakcja& t) {
+            if (numeruj)
+                zapisana.Numer = NumerDoZapisu(t, model_.AktualnaFirma, w.Data);
             FbZapytanie q(t, SqlInsertNoty() + QStringLiteral("\r\nRETURNING IDNOTA"));
             q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
-            UstawParametryPozycji(q, w);
+            UstawParametryPozycji(q, zapisana);
             q.wykonaj();
             nowa = static_cast<int>(q.calkowita(0));
-        });
+        };
+        if (numeruj)
+            FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, wstaw);
+        else
+            model_.Zapisz(wstaw);
         OstatniaData() = w.Data;
+        if (zapisana.Numer != w.Numer)
+            emit model_.komunikatStanu(
+                QStringLiteral("Numer ") + FormatujNumer(model_.AktualnaFirma.SYSTEMNUMERACJI, w.Numer, w.Data)
+                + QStringLiteral(" nadano w międzyczasie na innym stanowisku: nota otrzymała numer ")
+                + FormatujNumer(model_.AktualnaFirma.SYSTEMNUMERACJI, zapisana.Numer, w.Data) + u'.');
         return true;
     };
     if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, odpowiedz, false, p, zapisz))
@@ -121,6 +139,10 @@ void EdycjaNot::actKasuj()
                 q.ustaw(QStringLiteral("ID"), FbWartosc::calkowita(idNoty));
                 q.wykonaj();
             });
+        } catch (const BladBazy& e) {
+            // The reason below the program's line: held or changed on
+            // another workstation reads differently from a refusal.
+            PokazBlad(QStringLiteral("Ta pozycja noty nie może być usunięta !\r\n") + TekstBleduBazy(e));
         } catch (const std::exception&) {
             PokazBlad(QStringLiteral("Ta pozycja noty nie może być usunięta !"));
         }
@@ -136,7 +158,7 @@ void EdycjaNot::actKopiuj(const QDate& dzien)
         return;
     const PozycjaNoty zrodlo = biezacaPozycja();
     int pierwsza = 0;
-    model_.Zapisz([&](FbTransakcja& t) {
+    FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, [&](FbTransakcja& t) {
         pierwsza = KopiujNote(t, model_.AktualnaFirma, zrodlo.Numer, zrodlo.Data, dzien);
     });
     const int pozycja = model_.ZapamietajPozycje();

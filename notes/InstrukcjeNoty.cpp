@@ -40,3 +40,13 @@ void UstawParametryPozycji(FbZapytanie& q, const PozycjaNoty& p)
     q.ustaw(QStringLiteral("miesiac"), FbWartosc::calkowita(MiesiacDaty(p.Data)));
     q.ustaw(QStringLiteral("rok"), FbWartosc::calkowita(RokDaty(p.Data)));
 }
+
+bool ZmienPozycjeNoty(FbTransakcja& t, int idNoty, const PozycjaNoty& p)
+{
+    // An UPDATE that met no row returns NULL.
+    FbZapytanie q(t, SqlUpdateNoty() + QStringLiteral("\r\nRETURNING IDNOTA"));
+    UstawParametryPozycji(q, p);
+    q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idNoty));
+    q.wykonaj();
+    return !q.jestNull(0);
+}

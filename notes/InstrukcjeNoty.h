@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class FbTransakcja;
 class FbZapytanie;
 
 // The statements that change NOTA, and the binding of a position's values
@@ -12,3 +13,6 @@ QString SqlInsertNoty();
 QString SqlUpdateNoty();
 QString SqlDeleteNoty();
 void UstawParametryPozycji(FbZapytanie& q, const PozycjaNoty& p);
+// The UPDATE of one position in t; false when the position is not there
+// any more (deleted on another workstation since the list was read).
+bool ZmienPozycjeNoty(FbTransakcja& t, int idNoty, const PozycjaNoty& p);

@@ -40,7 +40,7 @@ int KopiujNote(FbTransakcja& t, const Firma& firma, int numer, const QDate& data
     }
     if (pozycje.empty())
         return 0;
-    const int nowyNumer = ProponowanyNumer(t, firma, dzien);
+    const int nowyNumer = NumerDoZapisu(t, firma, dzien);
     int pierwsza = 0;
     FbZapytanie q(t, SqlInsertNoty() + QStringLiteral("\r\nRETURNING IDNOTA"));
     for (PozycjaNoty& p : pozycje) {

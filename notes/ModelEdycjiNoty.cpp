@@ -90,6 +90,7 @@ void ModelEdycjiNoty::proponujNumer()
 {
     try {
         pozycja_.Numer = ProponowanyNumer(dm_, firma_, pozycja_.Data);
+        numerProponowany_ = pozycja_.Numer;
     } catch (const BladBazy&) {
         throw;
     } catch (const std::runtime_error& e) {
@@ -203,6 +204,7 @@ PozycjaNoty ModelEdycjiNoty::wynik() const
 {
     PozycjaNoty p = pozycja_;
     p.IDKontrahent = IDKontrahent;
+    p.NumerProponowany = SzukajNumeru && numerProponowany_ > 0 && p.Numer == numerProponowany_;
     p.Tresc = przytnij(p.Tresc).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     return p;
 }

@@ -77,7 +77,8 @@ public:
     // A key pressed in the read-only recipient field.
     void klawiszWPoluOdbiorcy();
 
-    // The values on OK: the text trimmed.
+    // The values on OK: the text trimmed; a number left as proposed is
+    // marked so.
     PozycjaNoty wynik() const;
     // OK pressed: true when the dialog may close (view mode, or the values
     // were stored). An impossible date is refused with a message, a date
@@ -108,6 +109,7 @@ private:
     bool podglad_;
     ZapisDialogu<PozycjaNoty> zapis_;
     PozycjaNoty pozycja_;
+    int numerProponowany_ = 0;
     QDate dataPoczatkowa_;
     QString nazwaOdbiorcy_;
     QString tekstObc_, tekstUzn_;

@@ -16,6 +16,8 @@
 #include "notes/SqlListyNot.h"
 #include "notes/SzukanieNoty.h"
 
+#include <stdexcept>
+
 ModelOknaGlownego::ModelOknaGlownego(TDataModule1& dm, QObject* rodzic)
     : QObject(rodzic), dm_(dm), ibtNota_(dm.IBDatabase1), ibqNota_(ibtNota_)
 {
@@ -139,10 +141,10 @@ void ModelOknaGlownego::Zapisz(const std::function<void(FbTransakcja&)>& instruk
 void ModelOknaGlownego::ZmienPozycje(int idNoty, const PozycjaNoty& p)
 {
     Zapisz([&](FbTransakcja& t) {
-        FbZapytanie q(t, SqlUpdateNoty());
-        UstawParametryPozycji(q, p);
-        q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idNoty));
-        q.wykonaj();
+        if (!ZmienPozycjeNoty(t, idNoty, p))
+            throw std::runtime_error(QStringLiteral("Tej pozycji noty już nie ma: usunięto ją na innym stanowisku. "
+                                                    "Zmian nie zapisano.")
+                                         .toStdString());
     });
 }
 

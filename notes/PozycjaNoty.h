@@ -14,6 +14,15 @@ struct PozycjaNoty {
     int64_t Obciazylismy = 0;
     int64_t Uznalismy = 0;
     QString Tresc;
+    // The number is the one proposed for a new note, not typed: the save
+    // takes the period's next free number afresh (another workstation may
+    // have used this one while the dialog stood open).
+    bool NumerProponowany = false;
 
-    bool operator==(const PozycjaNoty&) const = default;
+    // The values of the position; how its number came about is no part of them.
+    bool operator==(const PozycjaNoty& p) const
+    {
+        return Numer == p.Numer && Data == p.Data && IDKontrahent == p.IDKontrahent && Obciazylismy == p.Obciazylismy
+               && Uznalismy == p.Uznalismy && Tresc == p.Tresc;
+    }
 };

@@ -3,9 +3,12 @@
 #include "app/Komunikaty.h"
 #include "data/DataDnia.h"
 #include "data/FbZapytanie.h"
+#include "data/Tekst.h"
 #include "notes/InstrukcjeNoty.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PozycjaNoty.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -13,6 +16,23 @@ PozycjaNoty pozycjaWiersza(const ListaNot& lista, int r)
 {
     const ListaNot::Wiersz& w = lista.wiersz(r);
     return PozycjaNoty{w.NUMER, DataZDniaBazy(w.DATA), w.IDKONTRAHENT, w.OBCIAZYLISMY, w.UZNALISMY, lista.TRESC(r)};
+}
+
+// The position still holds what the list showed; read in t, its text as
+// the list trims it.
+bool bezZmian(FbTransakcja& t, int idNoty, const PozycjaNoty& byla)
+{
+    FbZapytanie q(t, QStringLiteral("select NUMER, DATA, IDKONTRAHENT, OBCIAZYLISMY, UZNALISMY, TRESC from NOTA "
+                                    "where IDNOTA=:id"));
+    q.ustaw(QStringLiteral("id"), FbWartosc::calkowita(idNoty));
+    q.otworz();
+    bool taSama = false;
+    if (q.nastepny())
+        taSama = PozycjaNoty{static_cast<int>(q.calkowita(0)), DataZDniaBazy(static_cast<int>(q.calkowita(1))),
+                             static_cast<int>(q.calkowita(2)), q.kwota(3), q.kwota(4), przytnij(q.tekst(5))}
+                 == byla;
+    q.zamknij();
+    return taSama;
 }
 
 }  // namespace
@@ -53,14 +73,15 @@ void PrzesuwaniePozycji::przesun(int krok)
 
     // Both rows change in one transaction: a failure of either update
     // leaves both as they were, never two rows with equal contents.
+    // The contents are written as the list showed them: a row another
+    // workstation changed or deleted meanwhile refuses the whole move, so
+    // that its change is not undone nor its contents lost.
     model_.Zapisz([&](FbTransakcja& t) {
-        FbZapytanie q(t, SqlUpdateNoty());
-        UstawParametryPozycji(q, tresciBiezacej);
-        q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idSasiada));
-        q.wykonaj();
-        UstawParametryPozycji(q, tresciSasiada);
-        q.ustaw(QStringLiteral("idnota"), FbWartosc::calkowita(idBiezacej));
-        q.wykonaj();
+        if (!bezZmian(t, idSasiada, tresciSasiada) || !bezZmian(t, idBiezacej, tresciBiezacej)
+            || !ZmienPozycjeNoty(t, idSasiada, tresciBiezacej) || !ZmienPozycjeNoty(t, idBiezacej, tresciSasiada))
+            throw std::runtime_error(QStringLiteral("Pozycji nie przesunięto: jedną z nich zmieniono lub usunięto "
+                                                    "w międzyczasie na innym stanowisku.")
+                                         .toStdString());
     });
     model_.WczytajListeNot();
     // The selection follows the moved contents.

@@ -3,6 +3,9 @@
 #include "data/DM.h"
 #include "data/DataDnia.h"
 #include "data/FbBlad.h"
+#include "data/FbTransakcja.h"
+#include "data/FbZapytanie.h"
+#include "data/Firma.h"
 #include "data/Numeracja.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +279,56 @@ TEST_F(Numeracja, WidziZatwierdzonePrzezInneStanowisko)
 
     EXPECT_EQ(MaxNumerMiesiaca(dm, firma, data), 2);
     EXPECT_FALSE(dm.IBTransaction1.aktywna());
+}
+
+// Another workstation numbers and stores a note while this one's change
+// runs: the lock on the company makes this one start again and number
+// after it, instead of taking the same number from its older snapshot.
+TEST_F(Numeracja, NumerDoZapisuPoInnymStanowiskuBierzeKolejny)
+{
+    const QDate data(2024, 5, 20);
+    dodaj(firma, data, 1);
+    Firma f;
+    f.IDFIRMA = firma;
+    f.NrMiesieczna = true;
+    TDataModule1 drugie(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    const auto wstaw = [&](FbTransakcja& t, int numer) {
+        FbZapytanie q(t, "insert into NOTA (IDFIRMA, IDKONTRAHENT, DATA, NUMER, OBCIAZYLISMY, UZNALISMY) "
+                         "values (:f, :k, :d, :n, 1, 0)");
+        q.ustaw("f", FbWartosc::calkowita(firma));
+        q.ustaw("k", FbWartosc::calkowita(odbiorca));
+        q.ustaw("d", FbWartosc::calkowita(DzienBazy(data)));
+        q.ustaw("n", FbWartosc::calkowita(numer));
+        q.wykonaj();
+    };
+    int proby = 0, numer = 0, numerDrugiego = 0;
+    FbTransakcja::ZapisPonawiany(dm.IBDatabase1, [&](FbTransakcja& t) {
+        if (++proby == 1) {
+            FbTransakcja::ZapisPonawiany(drugie.IBDatabase1, [&](FbTransakcja& t2) {
+                numerDrugiego = NumerDoZapisu(t2, f, data);
+                wstaw(t2, numerDrugiego);
+            });
+        }
+        numer = NumerDoZapisu(t, f, data);
+        wstaw(t, numer);
+    });
+    EXPECT_EQ(numerDrugiego, 2);
+    EXPECT_EQ(numer, 3);
+    EXPECT_EQ(proby, 2);
+    EXPECT_EQ(MaxNumerMiesiaca(dm, firma, data), 3);
+
+    // A conflict that outlasts every attempt reaches the caller.
+    proby = 0;
+    EXPECT_THROW(FbTransakcja::ZapisPonawiany(dm.IBDatabase1,
+                                              [&](FbTransakcja& t) {
+                                                  ++proby;
+                                                  FbTransakcja::Zapis(drugie.IBDatabase1, [&](FbTransakcja& t2) {
+                                                      NumerDoZapisu(t2, f, data);
+                                                  });
+                                                  NumerDoZapisu(t, f, data);
+                                              }),
+                 BladBazy);
+    EXPECT_EQ(proby, 10);
 }
 
 TEST_F(Numeracja, BladBazyDochodziDoWolajacego)

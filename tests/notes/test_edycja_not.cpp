@@ -150,7 +150,10 @@ TEST_F(EdycjaNotTest, OdmowaUsunieciaZostawiaDane)
     start();
     ui.odpowiedzi << kIdTak;
     EdycjaNot(model).actKasuj();
-    EXPECT_EQ(ui.teksty().last(), "Ta pozycja noty nie może być usunięta !");
+    // The program's line, the database's reason below it.
+    const QStringList linie = ui.teksty().last().split("\r\n");
+    EXPECT_EQ(linie[0], "Ta pozycja noty nie może być usunięta !");
+    EXPECT_TRUE(linie.last().contains("zablokowana")) << linie.join('|').toStdString();
     EXPECT_EQ(ui.komunikaty.last().flagi, 16);
     EXPECT_EQ(lista(), QStringList({"5/45356:zablokowana"}));
     // The window's transaction still works after the rollback.

@@ -35,7 +35,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -71,6 +73,13 @@ void wDialogu(const std::function<void(TfrmEditNota*)>& skrypt)
             okno->reject();
         }
     });
+}
+
+// A statement in a transaction left open.
+void WykonajSqlW(FbTransakcja& t, const QString& sql)
+{
+    FbZapytanie q(t, sql);
+    q.wykonaj();
 }
 
 // Replaces a line's text as typed.
@@ -241,6 +250,64 @@ TEST_F(DialogNoty, NieudanyZapisZostawiaDialogZWpisanymi)
     EXPECT_EQ(trescWBazie(), QStringList({"1:dobra"}));
     EXPECT_EQ(model.lista().liczba(), 1);
     EXPECT_EQ(ui.komunikaty.size(), 1);
+}
+
+// Another workstation holds the same row while OK is pressed: the save
+// waits for it, the conflict is said in Polish over the dialog, which stays
+// with what was typed; OK again stores it.
+TEST_F(DialogNoty, KonfliktZInnymStanowiskiemZostawiaDialog)
+{
+    const int id = DodajNote(dm, firma, odbiorca, DzienBazy(QDate(2024, 3, 5)), 1, 10000, 0, "moja");
+    start();
+    TDataModule1 drugie(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    FbTransakcja trzyma(drugie.IBDatabase1);
+    std::thread watek;
+    wDialogu([&](TfrmEditNota* okno) {
+        okno->memTresc->selectAll();
+        wpiszTresc(okno->memTresc, "moja poprawiona");
+        WykonajSqlW(trzyma, QStringLiteral("update NOTA set TRESC='drugiego' where IDNOTA=%1").arg(id));
+        watek = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            trzyma.zatwierdz();
+        });
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        watek.join();
+        ASSERT_TRUE(okno->isVisible());
+        ASSERT_EQ(ui.komunikaty.size(), 1);
+        EXPECT_TRUE(ui.teksty()[0].startsWith("Te same dane zmieniono w międzyczasie na innym stanowisku"))
+            << ui.teksty()[0].toStdString();
+        EXPECT_EQ(okno->memTresc->toPlainText(), "moja poprawiona");
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actPopraw();
+    if (watek.joinable())
+        watek.join();
+    EXPECT_EQ(trescWBazie(), QStringList({"1:moja poprawiona"}));
+    EXPECT_EQ(ui.komunikaty.size(), 1);
+}
+
+// The number the dialog proposed is stored by another workstation before
+// OK: the note takes the next one, without asking to join the other's.
+TEST_F(DialogNoty, ProponowanyNumerZajetyPrzedOkBierzeKolejny)
+{
+    const int drugi = DodajOdbiorce(dm, firma, "Drugi");
+    DodajNote(dm, firma, odbiorca, DzienBazy(QDate::currentDate()), 1, 10000, 0, "pierwsza");
+    start();
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        EXPECT_EQ(okno->rxseNumer->value(), 2);
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "12,5");
+        wpiszTresc(okno->memTresc, "moja");
+        DodajNote(dm, firma, drugi, DzienBazy(QDate::currentDate()), 2, 10000, 0, "z innego stanowiska");
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+    EXPECT_EQ(trescWBazie(), QStringList({"1:pierwsza", "2:z innego stanowiska", "3:moja"}));
 }
 
 // The number typed makes the position part of another recipient's note:

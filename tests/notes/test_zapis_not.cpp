@@ -160,6 +160,44 @@ TEST_F(ZapisNot, DolaczenieDoNotyInnegoOdbiorcyPytaPrzedZapisem)
                                     "6/45357:moja poprawiona"}));
 }
 
+// The number the dialog proposed was taken by another workstation while
+// the dialog stood open: the new note gets the next free number, neither
+// merged silently into the other's note (same recipient) nor asked to join
+// it (another recipient).
+TEST_F(ZapisNot, ProponowanyNumerZajetyWMiedzyczasieBierzeKolejny)
+{
+    start();
+    QStringList stany;
+    QObject::connect(&model, &ModelOknaGlownego::komunikatStanu, [&](const QString& t) { stany << t; });
+    const auto dialog = [&](int idOdbiorcyInnej, const QString& tresc) {
+        return [=, this](PozycjaNoty& p) {
+            ModelEdycjiNoty d(dm, model.AktualnaFirma, 1, false, p);
+            const int proponowany = d.numer();
+            DodajNote(dm, firma, idOdbiorcyInnej, k5Marca2024, proponowany, 10000, 0, "inne stanowisko");
+            d.IDKontrahent = odbiorca;
+            d.ustawObciazylismy("12,50");
+            d.ustawTresc(tresc);
+            EXPECT_TRUE(d.okWlaczony());
+            p = d.wynik();
+            return true;
+        };
+    };
+    ui.odpowiedziPozycji << dialog(odbiorca, "moja");
+    Bezpiecznie([&] { EdycjaNot(model).actDodaj(); });
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziPozycji << dialog(drugi, "druga moja");
+    Bezpiecznie([&] { EdycjaNot(model).actDodaj(); });
+
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+    EXPECT_EQ(lista(), QStringList({"1/45356:inne stanowisko", "2/45356:moja", "3/45356:inne stanowisko",
+                                    "4/45356:druga moja"}));
+    EXPECT_EQ(model.lista().wiersz(model.biezacy()).NUMER, 4) << "the new note is current";
+    EXPECT_EQ(stany, QStringList({"Numer 1/03/2024 nadano w międzyczasie na innym stanowisku: nota otrzymała "
+                                  "numer 2/03/2024.",
+                                  "Numer 3/03/2024 nadano w międzyczasie na innym stanowisku: nota otrzymała "
+                                  "numer 4/03/2024."}));
+}
+
 // A failed save or move must not leave the list deaf to other
 // workstations: two connections through the server.
 TEST(ZapisNotSerwer, PoNieudanymZapisieListaSluchaInnychStanowisk)

@@ -1,0 +1,179 @@
+// Two workstations on the same position at once: a second connection holds
+// or removes the row while this one saves.
+
+#include "UkladNot.h"
+
+#include "app/Komunikaty.h"
+#include "data/FbTransakcja.h"
+#include "notes/EdycjaNot.h"
+#include "notes/PrzesuwaniePozycji.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString kKonflikt = QStringLiteral(
+    "Te same dane zmieniono w międzyczasie na innym stanowisku albo są właśnie zmieniane, więc zmiany nie "
+    "wykonano. Proszę otworzyć listę ponownie i powtórzyć zmianę.");
+
+const QString kNiePrzesunieto =
+    QStringLiteral("Pozycji nie przesunięto: jedną z nich zmieniono lub usunięto w międzyczasie na innym stanowisku.");
+
+class Konflikty : public UkladNot {
+protected:
+    void SetUp() override
+    {
+        UkladNot::SetUp();
+        x = DodajNote(dm, firma, odbiorca, k5Marca2024, 1, 10000, 0, "X");
+        y = DodajNote(dm, firma, odbiorca, k5Marca2024, 1, 20000, 0, "Y");
+        z = DodajNote(dm, firma, drugi, k5Marca2024, 2, 30000, 0, "Z");
+        start();
+    }
+    // The other workstation changes X and Z in one transaction, left open;
+    // it commits a moment later, while this one waits for the row.
+    void drugieTrzymaX()
+    {
+        trzyma = std::make_unique<FbTransakcja>(drugie.IBDatabase1);
+        for (const auto& [id, tresc] : {std::pair{x, "X drugiego"}, std::pair{z, "Z drugiego"}}) {
+            FbZapytanie q(*trzyma, "update NOTA set TRESC=:t where IDNOTA=:id");
+            q.ustaw("t", FbWartosc::napis(tresc));
+            q.ustaw("id", FbWartosc::calkowita(id));
+            q.wykonaj();
+        }
+        watek = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            trzyma->zatwierdz();
+        });
+    }
+    void TearDown() override
+    {
+        if (watek.joinable())
+            watek.join();
+        UkladNot::TearDown();
+    }
+    // What a fresh read of the database holds, in the list's form.
+    QStringList wBazie()
+    {
+        ModelOknaGlownego swiezy(dm);
+        swiezy.WybierzFirmeNaStarcie();
+        swiezy.WczytajListeNot();
+        QStringList w;
+        for (int i = 0; i < swiezy.lista().liczba(); ++i)
+            w << QStringLiteral("%1:%2").arg(swiezy.lista().wiersz(i).NUMER).arg(swiezy.lista().TRESC(i));
+        return w;
+    }
+    int wiersz(int idNoty) const { return static_cast<int>(idNot().indexOf(idNoty)); }
+
+    TDataModule1 drugie{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
+    std::unique_ptr<FbTransakcja> trzyma;
+    std::thread watek;
+    int x = 0, y = 0, z = 0;
+};
+
+}  // namespace
+
+// Both change X: this one's save waits for the other's and is refused with
+// the Polish reason and the database's words; the dialog stays with what was
+// typed, the other's work stays, and OK again stores it.
+TEST_F(Konflikty, PoprawianaPozycjaZmienionaWTejChwiliGdzieIndziej)
+{
+    model.ustawBiezacy(wiersz(x));
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Tresc = "X moje";
+        p.Obciazylismy = 55000;
+        return true;
+    };
+    ui.odpowiedziPozycji << [this](PozycjaNoty& p) {
+        EXPECT_EQ(p.Tresc, "X moje");
+        EXPECT_EQ(p.Obciazylismy, 55000);
+        watek.join();
+        return true;
+    };
+    drugieTrzymaX();
+    Bezpiecznie([&] { EdycjaNot(model).actPopraw(); });
+
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
+    ASSERT_EQ(linie.size(), 2) << linie.join('|').toStdString();
+    EXPECT_EQ(linie[0], kKonflikt);
+    EXPECT_TRUE(linie[1].contains("concurrent update")) << linie[1].toStdString();
+    EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty()) << "OK pressed again in the dialog left open";
+    EXPECT_EQ(wBazie(), QStringList({"1:X moje", "1:Y", "2:Z drugiego"}));
+    EXPECT_EQ(lista(), QStringList({"1/45356:X moje", "1/45356:Y", "2/45356:Z drugiego"}));
+}
+
+// Deleting X while the other holds it: refused with the program's line,
+// the Polish reason and the database's words; nothing of either is lost.
+TEST_F(Konflikty, KasowanaPozycjaZmienionaWTejChwiliGdzieIndziej)
+{
+    model.ustawBiezacy(wiersz(x));
+    ui.odpowiedzi << kIdTak;
+    drugieTrzymaX();
+    Bezpiecznie([&] { EdycjaNot(model).actKasuj(); });
+
+    ASSERT_EQ(ui.komunikaty.size(), 2);
+    const QStringList linie = ui.komunikaty[1].tekst.split("\r\n");
+    ASSERT_EQ(linie.size(), 3) << linie.join('|').toStdString();
+    EXPECT_EQ(linie[0], "Ta pozycja noty nie może być usunięta !");
+    EXPECT_EQ(linie[1], kKonflikt);
+    EXPECT_TRUE(linie[2].contains("concurrent update")) << linie[2].toStdString();
+    EXPECT_EQ(wBazie(), QStringList({"1:X drugiego", "1:Y", "2:Z drugiego"}));
+    EXPECT_EQ(lista(), QStringList({"1/45356:X drugiego", "1/45356:Y", "2/45356:Z drugiego"}));
+}
+
+// X was deleted on the other workstation while this one's dialog stood
+// open: OK says so and the dialog stays with what was typed, instead of
+// closing as if the change had been stored.
+TEST_F(Konflikty, PoprawianaPozycjaUsunietaGdzieIndziej)
+{
+    model.ustawBiezacy(wiersz(x));
+    ui.odpowiedziPozycji << [this](PozycjaNoty& p) {
+        WykonajSql(drugie, QStringLiteral("delete from NOTA where IDNOTA=%1").arg(x));
+        p.Tresc = "X moje";
+        return true;
+    };
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        EXPECT_EQ(p.Tresc, "X moje");
+        return false;
+    };
+    Bezpiecznie([&] { EdycjaNot(model).actPopraw(); });
+    EXPECT_EQ(ui.teksty(), QStringList({"Tej pozycji noty już nie ma: usunięto ją na innym stanowisku. Zmian nie "
+                                        "zapisano."}));
+    EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty()) << "the dialog stayed open";
+    EXPECT_EQ(wBazie(), QStringList({"1:Y", "2:Z"}));
+}
+
+// Y, the neighbour X is moved past, was deleted on the other workstation:
+// the move is refused whole, instead of X taking Y's contents and its own
+// being lost.
+TEST_F(Konflikty, PrzesuniecieObokPozycjiUsunietejGdzieIndziej)
+{
+    WykonajSql(drugie, QStringLiteral("delete from NOTA where IDNOTA=%1").arg(y));
+    model.ustawBiezacy(wiersz(x));
+    Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
+    EXPECT_EQ(ui.teksty(), QStringList({kNiePrzesunieto}));
+    EXPECT_EQ(wBazie(), QStringList({"1:X", "2:Z"}));
+}
+
+// Y was changed on the other workstation after the list was read: moving
+// X past it is refused, instead of writing Y's old contents over the
+// change.
+TEST_F(Konflikty, PrzesuniecieObokPozycjiZmienionejGdzieIndziej)
+{
+    WykonajSql(drugie, QStringLiteral("update NOTA set TRESC='Y drugiego' where IDNOTA=%1").arg(y));
+    model.ustawBiezacy(wiersz(x));
+    Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
+    EXPECT_EQ(ui.teksty(), QStringList({kNiePrzesunieto}));
+    EXPECT_EQ(wBazie(), QStringList({"1:X", "1:Y drugiego", "2:Z"}));
+
+    // Read again, the move goes through: the contents change rows. A text
+    // stored with blanks around it, as the list trims it, is no change.
+    WykonajSql(dm, QStringLiteral("update NOTA set TRESC=' X' || ascii_char(13) || ascii_char(10) "
+                                  "where IDNOTA=%1").arg(x));
+    model.WczytajListeNot();
+    model.ustawBiezacy(wiersz(x));
+    Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
+    EXPECT_EQ(ui.komunikaty.size(), 1) << ui.teksty().join(" | ").toStdString();
+    EXPECT_EQ(wBazie(), QStringList({"1:Y drugiego", "1:X", "2:Z"}));
+}
