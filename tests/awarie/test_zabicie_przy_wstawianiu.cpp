@@ -1,0 +1,115 @@
+#include "BazaTestowa.h"
+#include "PozycjaAwarii.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+
+// Lines of isql-fb's answer to a query, and whatever it said on stderr.
+QStringList zapytanieIsql(const QString& baza, const QString& sql)
+{
+    QProcess isql;
+    isql.start(QStringLiteral(KALVET_ISQL),
+               {"-q", "-ch", "UTF8", "-user", BazaTestowa::uzytkownik(), "-password", BazaTestowa::haslo(), baza});
+    if (!isql.waitForStarted(10000))
+        return {"isql-fb did not start"};
+    isql.write(("set heading off;\n" + sql + "\n").toUtf8());
+    isql.closeWriteChannel();
+    if (!isql.waitForFinished(60000)) {
+        isql.kill();
+        isql.waitForFinished(5000);
+        return {"isql-fb did not finish"};
+    }
+    QStringList w;
+    for (const QString& linia : QString::fromUtf8(isql.readAllStandardOutput()).split(u'\n'))
+        if (!linia.trimmed().isEmpty())
+            w << linia.trimmed();
+    const QString bledy = QString::fromUtf8(isql.readAllStandardError()).trimmed();
+    if (!bledy.isEmpty())
+        w << "stderr: " + bledy;
+    return w;
+}
+
+struct Miejsce {
+    const char* nazwa;
+    bool przezSerwer;
+};
+
+class ZabiciePrzyWstawianiu : public ::testing::TestWithParam<Miejsce> {};
+
+}  // namespace
+
+// A workstation killed (SIGKILL) in the middle of a burst of new notes:
+// every position it saw committed is in the database with its values, and
+// any further row is whole, never half-written. Several kills at random
+// moments on the same database.
+TEST_P(ZabiciePrzyWstawianiu, ZatwierdzonePozycjeSaCale)
+{
+    if (GetParam().przezSerwer && !BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server on 127.0.0.1 in this run";
+    BazaTestowa baza;
+    const QString nazwa = GetParam().przezSerwer ? baza.przezSerwer() : baza.plik();
+
+    for (int proba = 0; proba < 3; ++proba) {
+        SCOPED_TRACE(proba);
+        {
+            // A fresh company each time: the child numbers its notes from 1.
+            const QStringList czysto = zapytanieIsql(nazwa, "delete from NOTA; delete from KONTRAHENT; "
+                                                            "delete from FIRMA; commit;");
+            ASSERT_TRUE(czysto.isEmpty()) << czysto.join('\n').toStdString();
+        }
+        QProcess dziecko;
+        dziecko.setProcessChannelMode(QProcess::SeparateChannels);
+        dziecko.start(QStringLiteral(KALVET_WSTAWIANIE_NOT), {nazwa});
+        ASSERT_TRUE(dziecko.waitForStarted(10000));
+        QByteArray wyjscie;
+        QElapsedTimer czas;
+        czas.start();
+        while (!wyjscie.contains("gotowe\n") && czas.elapsed() < 60000 && dziecko.state() == QProcess::Running) {
+            dziecko.waitForReadyRead(200);
+            wyjscie += dziecko.readAllStandardOutput();
+        }
+        ASSERT_TRUE(wyjscie.contains("gotowe\n")) << dziecko.readAllStandardError().toStdString();
+        // Somewhere in the burst: in the first position or after some dozens.
+        const int zwloka = QRandomGenerator::global()->bounded(50, 2500);
+        QElapsedTimer doZabicia;
+        doZabicia.start();
+        while (doZabicia.elapsed() < zwloka && dziecko.state() == QProcess::Running) {
+            dziecko.waitForReadyRead(20);
+            wyjscie += dziecko.readAllStandardOutput();
+        }
+        ASSERT_EQ(dziecko.state(), QProcess::Running) << dziecko.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(dziecko.processId()), SIGKILL);
+        ASSERT_TRUE(dziecko.waitForFinished(10000));
+        wyjscie += dziecko.readAllStandardOutput();
+
+        // Whole lines only: the kill may cut the last one.
+        QStringList zgloszone = QString::fromUtf8(wyjscie).split(u'\n');
+        zgloszone.removeLast();
+        zgloszone.removeFirst();  // "gotowe"
+
+        const QStringList wBazie =
+            zapytanieIsql(nazwa, "select NUMER || '|' || OBCIAZYLISMY || '|' || trim(TRESC) from NOTA order by NUMER;");
+        const QSet<QString> jest(wBazie.begin(), wBazie.end());
+        for (const QString& z : zgloszone)
+            EXPECT_TRUE(jest.contains(z)) << "committed, then lost: " << z.toStdString();
+        // The rows in the database are positions 1..n, each whole; n is at
+        // most one past what the child reported (committed, killed before
+        // it could say so).
+        for (int i = 0; i < wBazie.size(); ++i)
+            EXPECT_EQ(wBazie[i], WierszPozycjiAwarii(i + 1)) << "row " << i;
+        EXPECT_LE(wBazie.size(), zgloszone.size() + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bazy, ZabiciePrzyWstawianiu,
+                         ::testing::Values(Miejsce{"Serwer", true}, Miejsce{"Wbudowany", false}),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
