@@ -105,7 +105,12 @@ IAttachment* FbPolaczenie::zalacznik()
     if (!zalacznik_ && zerwane_) {
         // Still lost when the server is down: the error says so and the
         // next call tries again.
-        otworz(nazwaBazy_, uzytkownik_, haslo_);
+        try {
+            otworz(nazwaBazy_, uzytkownik_, haslo_);
+        } catch (...) {
+            zerwane_ = true;
+            throw;
+        }
         const std::vector<Obserwator*> obserwatorzy = obserwatorzy_;
         for (Obserwator* o : obserwatorzy)
             o->polaczenieOdnowione();
@@ -145,6 +150,9 @@ void FbPolaczenie::porzucZerwane()
     zalacznik_->release();
     zalacznik_ = nullptr;
     zerwane_ = true;
+    // The statements prepared on it are dead too: prepared again, and
+    // never used, even while no new attachment is made.
+    ++pokolenie_;
 }
 
 void FbPolaczenie::SprawdzPoZerwaniu()
