@@ -6,10 +6,16 @@
 #include <QStringList>
 
 // The lines isql-fb answers to a script on a database (headings off), and
-// whatever it said on stderr as a last line "stderr: ...".
-inline QStringList zapytanieIsql(const QString& baza, const QString& sql)
+// whatever it said on stderr as a last line "stderr: ...". blokady: the
+// embedded engine's lock folder, when not the system's.
+inline QStringList zapytanieIsql(const QString& baza, const QString& sql, const QString& blokady = {})
 {
     QProcess isql;
+    if (!blokady.isEmpty()) {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("FIREBIRD_LOCK"), blokady);
+        isql.setProcessEnvironment(srodowisko);
+    }
     isql.start(QStringLiteral(KALVET_ISQL),
                {"-q", "-ch", "UTF8", "-user", BazaTestowa::uzytkownik(), "-password", BazaTestowa::haslo(), baza});
     if (!isql.waitForStarted(10000))

@@ -100,5 +100,8 @@ TEST_P(OdtworzeniePrzerwane, BazaOtwieraSieCalaPrzyNastepnymStarcie)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bazy, OdtworzeniePrzerwane,
-                         ::testing::Values(Miejsce{"Serwer", true}, Miejsce{"Wbudowany", false}),
+                         // Through the server only: a process of the embedded
+                         // engine killed would leave the machine's shared lock
+                         // table to this test process.
+                         ::testing::Values(Miejsce{"Serwer", true}),
                          [](const auto& info) { return std::string(info.param.nazwa); });

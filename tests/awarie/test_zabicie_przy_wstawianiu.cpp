@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -33,17 +34,28 @@ TEST_P(ZabiciePrzyWstawianiu, ZatwierdzonePozycjeSaCale)
         GTEST_SKIP() << "no Firebird server on 127.0.0.1 in this run";
     BazaTestowa baza;
     const QString nazwa = GetParam().przezSerwer ? baza.przezSerwer() : baza.plik();
+    // An embedded engine killed in the middle holds the shared lock table:
+    // the killed child and isql-fb share a lock folder of their own, away
+    // from every other process on the machine.
+    const QString blokady = GetParam().przezSerwer ? QString() : baza.folder() + "/blokady";
+    QDir().mkpath(baza.folder() + "/blokady");
 
     for (int proba = 0; proba < 3; ++proba) {
         SCOPED_TRACE(proba);
         {
             // A fresh company each time: the child numbers its notes from 1.
             const QStringList czysto = zapytanieIsql(nazwa, "delete from NOTA; delete from KONTRAHENT; "
-                                                            "delete from FIRMA; commit;");
+                                                            "delete from FIRMA; commit;",
+                                                   blokady);
             ASSERT_TRUE(czysto.isEmpty()) << czysto.join('\n').toStdString();
         }
         QProcess dziecko;
         dziecko.setProcessChannelMode(QProcess::SeparateChannels);
+        if (!blokady.isEmpty()) {
+            QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+            srodowisko.insert("FIREBIRD_LOCK", blokady);
+            dziecko.setProcessEnvironment(srodowisko);
+        }
         dziecko.start(QStringLiteral(KALVET_WSTAWIANIE_NOT), {nazwa});
         ASSERT_TRUE(dziecko.waitForStarted(10000));
         QByteArray wyjscie;
@@ -73,7 +85,8 @@ TEST_P(ZabiciePrzyWstawianiu, ZatwierdzonePozycjeSaCale)
         zgloszone.removeFirst();  // "gotowe"
 
         const QStringList wBazie =
-            zapytanieIsql(nazwa, "select NUMER || '|' || OBCIAZYLISMY || '|' || trim(TRESC) from NOTA order by NUMER;");
+            zapytanieIsql(nazwa, "select NUMER || '|' || OBCIAZYLISMY || '|' || trim(TRESC) from NOTA order by NUMER;",
+                          blokady);
         const QSet<QString> jest(wBazie.begin(), wBazie.end());
         for (const QString& z : zgloszone)
             EXPECT_TRUE(jest.contains(z)) << "committed, then lost: " << z.toStdString();
