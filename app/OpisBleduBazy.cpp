@@ -18,7 +18,7 @@ QString OpisBleduBazy(const BladBazy& blad)
                               "zmianę.");
     case RodzajBleduBazy::ZerwanePolaczenie:
         return QStringLiteral("Połączenie z bazą danych zostało przerwane. Proszę sprawdzić sieć i serwer bazy "
-                              "danych, a następnie uruchomić program ponownie.");
+                              "danych, a następnie powtórzyć polecenie: program połączy się z bazą ponownie.");
     case RodzajBleduBazy::SerwerNiedostepny:
         return QStringLiteral("Serwer bazy danych nie odpowiada. Proszę sprawdzić, czy serwer jest włączony i "
                               "dostępny w sieci oraz czy program Wexon wskazuje właściwy serwer.");

@@ -2,6 +2,7 @@
 
 #include "app/Komunikaty.h"
 #include "app/OpisBleduBazy.h"
+#include "app/OtwarcieBazy.h"
 #include "app/Ustawienia.h"
 #include "data/DM.h"
 #include "data/FbBlad.h"
@@ -21,8 +22,7 @@ int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const Poswiadcze
 
     std::unique_ptr<TDataModule1> dm;
     try {
-        dm = std::make_unique<TDataModule1>(srodowisko().nazwaBazy(), poswiadczenia.uzytkownik,
-                                            poswiadczenia.haslo);
+        dm = OtworzBazeProgramu(srodowisko().nazwaBazy(), poswiadczenia.uzytkownik, poswiadczenia.haslo);
     } catch (const BladBazy& e) {
         // The reason below: what to check, then the location and the
         // database's own words (which never hold the password).

@@ -1,5 +1,8 @@
 #include "data/FbKlient.h"
 
+#include "data/FbPolaczenie.h"
+#include "data/RodzajBleduBazy.h"
+
 #include <vector>
 
 #include <ibase.h>
@@ -22,6 +25,13 @@ Firebird::IUtil* util()
 {
     static Firebird::IUtil* u = master()->getUtilInterface();
     return u;
+}
+
+void poBledzie(const BladBazy& blad)
+{
+    const RodzajBleduBazy rodzaj = RodzajBledu(blad);
+    if (rodzaj == RodzajBleduBazy::ZerwanePolaczenie || rodzaj == RodzajBleduBazy::SerwerNiedostepny)
+        FbPolaczenie::SprawdzPoZerwaniu();
 }
 
 QString tekstStatusu(Firebird::IStatus* status)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class BladBazy;
+
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,9 @@ template <typename F>
 auto wywolaj(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>()));
 
 QString tekstStatusu(Firebird::IStatus* status);
+// Every error of a call passes here before it is thrown: a broken
+// connection is let go so that the next call can attach again.
+void poBledzie(const BladBazy& blad);
 // The error codes of the status vector, in order (isc_arg_gds entries).
 std::vector<intptr_t> kodyStatusu(Firebird::IStatus* status);
 

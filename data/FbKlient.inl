@@ -21,7 +21,9 @@ auto wywolaj(F&& f) -> decltype(f(std::declval<Firebird::ThrowStatusWrapper&>())
         const QString tekst = tekstStatusu(e.getStatus());
         std::vector<intptr_t> kody = kodyStatusu(e.getStatus());
         status.dispose();
-        throw BladBazy(tekst, std::move(kody));
+        BladBazy blad(tekst, std::move(kody));
+        poBledzie(blad);
+        throw blad;
     } catch (...) {
         status.dispose();
         throw;

@@ -11,6 +11,13 @@ using namespace Firebird;
 
 namespace {
 int gLimitPolaczenia = FbPolaczenie::kDomyslnyLimitPolaczenia;
+// Every connection of the process, for the check after a network error.
+std::vector<FbPolaczenie*> gPolaczenia;
+}
+
+FbPolaczenie::FbPolaczenie()
+{
+    gPolaczenia.push_back(this);
 }
 
 void FbPolaczenie::ustawLimitPolaczenia(int sekundy)
@@ -25,6 +32,7 @@ int FbPolaczenie::limitPolaczenia()
 
 FbPolaczenie::~FbPolaczenie()
 {
+    gPolaczenia.erase(std::remove(gPolaczenia.begin(), gPolaczenia.end(), this), gPolaczenia.end());
     try {
         zamknij();
     } catch (...) {
@@ -61,11 +69,16 @@ void FbPolaczenie::otworz(const QString& nazwaBazy, const QString& uzytkownik, c
                                                     dpb->getBuffer(&st));
     });
     nazwaBazy_ = nazwaBazy;
+    uzytkownik_ = uzytkownik;
+    haslo_ = haslo;
+    zerwane_ = false;
     ++pokolenie_;
 }
 
 void FbPolaczenie::zamknij()
 {
+    // Closed on purpose (a restore): not to be opened again by itself.
+    zerwane_ = false;
     if (!zalacznik_)
         return;
     // A detach with open transactions is refused: the lists' transactions
@@ -87,8 +100,21 @@ void FbPolaczenie::zamknij()
     }
 }
 
-IAttachment* FbPolaczenie::zalacznik() const
+IAttachment* FbPolaczenie::zalacznik()
 {
+    if (!zalacznik_ && zerwane_) {
+        // Still lost when the server is down: the error says so and the
+        // next call tries again.
+        try {
+            otworz(nazwaBazy_, uzytkownik_, haslo_);
+        } catch (...) {
+            zerwane_ = true;
+            throw;
+        }
+        const std::vector<Obserwator*> obserwatorzy = obserwatorzy_;
+        for (Obserwator* o : obserwatorzy)
+            o->polaczenieOdnowione();
+    }
     if (!zalacznik_)
         throw BladBazy(QStringLiteral("Brak połączenia z bazą danych."));
     return zalacznik_;
@@ -102,4 +128,49 @@ void FbPolaczenie::dolacz(FbTransakcja* t)
 void FbPolaczenie::odlacz(FbTransakcja* t)
 {
     transakcje_.erase(std::remove(transakcje_.begin(), transakcje_.end(), t), transakcje_.end());
+}
+
+void FbPolaczenie::dolaczObserwatora(Obserwator* o)
+{
+    obserwatorzy_.push_back(o);
+}
+
+void FbPolaczenie::odlaczObserwatora(Obserwator* o)
+{
+    obserwatorzy_.erase(std::remove(obserwatorzy_.begin(), obserwatorzy_.end(), o), obserwatorzy_.end());
+}
+
+void FbPolaczenie::porzucZerwane()
+{
+    for (FbTransakcja* t : transakcje_)
+        t->porzuc();
+    const std::vector<Obserwator*> obserwatorzy = obserwatorzy_;
+    for (Obserwator* o : obserwatorzy)
+        o->polaczenieZerwane();
+    zalacznik_->release();
+    zalacznik_ = nullptr;
+    zerwane_ = true;
+    // The statements prepared on it are dead too: prepared again, and
+    // never used, even while no new attachment is made.
+    ++pokolenie_;
+}
+
+void FbPolaczenie::SprawdzPoZerwaniu()
+{
+    // The ping's own failure comes back here through the client's calls.
+    static bool wToku = false;
+    if (wToku)
+        return;
+    wToku = true;
+    const std::vector<FbPolaczenie*> polaczenia = gPolaczenia;
+    for (FbPolaczenie* p : polaczenia) {
+        if (!p->zalacznik_)
+            continue;
+        try {
+            FbKlient::wywolaj([&](ThrowStatusWrapper& st) { p->zalacznik_->ping(&st); });
+        } catch (...) {
+            p->porzucZerwane();
+        }
+    }
+    wToku = false;
 }

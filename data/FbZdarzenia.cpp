@@ -71,10 +71,12 @@ FbZdarzenia::FbZdarzenia(FbPolaczenie& polaczenie, const QString& nazwa, QObject
     : QObject(rodzic), polaczenie_(polaczenie), nazwa_(nazwa.toUtf8())
 {
     dlugosc_ = static_cast<unsigned>(isc_event_block(&buforZdarzen_, &buforWyniku_, 1, nazwa_.constData()));
+    polaczenie_.dolaczObserwatora(this);
 }
 
 FbZdarzenia::~FbZdarzenia()
 {
+    polaczenie_.odlaczObserwatora(this);
     try {
         wyrejestruj();
     } catch (...) {
@@ -86,6 +88,7 @@ FbZdarzenia::~FbZdarzenia()
 void FbZdarzenia::zarejestruj()
 {
     wyrejestruj();
+    ponowic_ = poOdnowieniu_ = false;
     // Counts start at zero, so the first delivery only brings the current
     // counts: it sets the baseline and is not an event.
     isc_free(reinterpret_cast<ISC_SCHAR*>(buforZdarzen_));
@@ -138,7 +141,8 @@ void FbZdarzenia::dostarczono()
     ISC_ULONG liczniki[20] = {};
     // Writes the new counts back into the event buffer for the next queue.
     isc_event_counts(liczniki, static_cast<short>(dlugosc_), buforZdarzen_, buforWyniku_);
-    const bool bylo = !bazowe_ && liczniki[0] > 0;
+    const bool bylo = (!bazowe_ && liczniki[0] > 0) || poOdnowieniu_;
+    poOdnowieniu_ = false;
     bazowe_ = false;
     zdarzenia_->release();
     zdarzenia_ = nullptr;
@@ -150,4 +154,33 @@ void FbZdarzenia::dostarczono()
     }
     if (bylo)
         emit zdarzenie();
+}
+
+void FbZdarzenia::polaczenieZerwane()
+{
+    // The handles died with the connection: let go, never cancelled.
+    ponowic_ = odbiorca_ != nullptr;
+    if (odbiorca_)
+        odbiorca_->odlacz();
+    if (zdarzenia_) {
+        zdarzenia_->release();
+        zdarzenia_ = nullptr;
+    }
+    if (odbiorca_) {
+        odbiorca_->release();
+        odbiorca_ = nullptr;
+    }
+}
+
+void FbZdarzenia::polaczenieOdnowione()
+{
+    if (!ponowic_)
+        return;
+    try {
+        zarejestruj();
+        poOdnowieniu_ = true;
+    } catch (const BladBazy&) {
+        // Lost again at once: the next attach tries again.
+        ponowic_ = true;
+    }
 }

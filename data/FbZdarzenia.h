@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/FbPolaczenie.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <vector>
-
-class FbPolaczenie;
 
 namespace Firebird {
 class IEvents;
@@ -14,8 +14,10 @@ class IEvents;
 
 // Registration for one database event. The client calls back on a thread
 // of its own; the call is handed to the thread of this object, which
-// compares the counts, queues again and emits zdarzenie().
-class FbZdarzenia : public QObject {
+// compares the counts, queues again and emits zdarzenie(). A registration
+// lost with the connection is made again when the connection is, and its
+// first delivery then counts as an event: what changed meanwhile is read.
+class FbZdarzenia : public QObject, private FbPolaczenie::Obserwator {
     Q_OBJECT
 public:
     FbZdarzenia(FbPolaczenie& polaczenie, const QString& nazwa, QObject* rodzic = nullptr);
@@ -35,6 +37,8 @@ signals:
 private:
     class Odbiorca;
     void dostarczono();
+    void polaczenieZerwane() override;
+    void polaczenieOdnowione() override;
     void kolejkuj();
 
     FbPolaczenie& polaczenie_;
@@ -43,6 +47,8 @@ private:
     unsigned char* buforWyniku_ = nullptr;
     unsigned dlugosc_ = 0;
     bool bazowe_ = true;
+    bool ponowic_ = false;       // lost with the connection
+    bool poOdnowieniu_ = false;  // registered again: the baseline is news
     Odbiorca* odbiorca_ = nullptr;
     Firebird::IEvents* zdarzenia_ = nullptr;
 };

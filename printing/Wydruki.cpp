@@ -252,9 +252,19 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, const WyborWydruku& wybor)
             }
             zapisany = true;
         } catch (const BladPlikuWyjsciowego& e) {
-            PokazBlad(QStringLiteral("Poprzedni wydruk nie został jeszcze zamknięty. Proszę zamknąć poprzedni "
-                                     "wydruk.\r\n") +
-                      e.powod());
+            // An open editor is the usual cause; a folder nobody may write
+            // to (read-only, no rights) would send the user looking for a
+            // window that is not there.
+            const QString folder = QFileInfo(EkRTF1.plikWyjsciowy()).absolutePath();
+            if (!QFileInfo(folder).isWritable())
+                PokazBlad(QStringLiteral("Nie można zapisać wydruku: w folderze ") + QDir::toNativeSeparators(folder) +
+                          QStringLiteral(" nie można zapisywać plików (folder tylko do odczytu albo brak "
+                                         "uprawnień). Proszę sprawdzić ten folder.\r\n") +
+                          e.powod());
+            else
+                PokazBlad(QStringLiteral("Poprzedni wydruk nie został jeszcze zamknięty. Proszę zamknąć poprzedni "
+                                         "wydruk.\r\n") +
+                          e.powod());
         } catch (const PrzerwanieWydruku&) {
             // The program is ending: nothing to hand on, nothing to say.
         }

@@ -27,8 +27,8 @@ const QString kKonflikt = QStringLiteral(
     "Te same dane zmieniono w międzyczasie na innym stanowisku albo są właśnie zmieniane, więc zmiany nie "
     "wykonano. Proszę otworzyć listę ponownie i powtórzyć zmianę.");
 const QString kZerwane = QStringLiteral(
-    "Połączenie z bazą danych zostało przerwane. Proszę sprawdzić sieć i serwer bazy danych, a następnie uruchomić "
-    "program ponownie.");
+    "Połączenie z bazą danych zostało przerwane. Proszę sprawdzić sieć i serwer bazy danych, a następnie powtórzyć "
+    "polecenie: program połączy się z bazą ponownie.");
 const QString kSerwer = QStringLiteral(
     "Serwer bazy danych nie odpowiada. Proszę sprawdzić, czy serwer jest włączony i dostępny w sieci oraz czy "
     "program Wexon wskazuje właściwy serwer.");
@@ -206,4 +206,13 @@ TEST_F(BledyBazy, ZerwanePolaczenie)
     const QStringList linie = pokazane([&] { DodajFirme(dm, "Po zerwaniu"); });
     ASSERT_EQ(linie.size(), 2);
     EXPECT_EQ(linie[0], kZerwane);
+
+    // As the message says: the command again, and the program is connected.
+    ui.komunikaty.clear();
+    Bezpiecznie([&] { DodajFirme(dm, "Po ponownym połączeniu"); });
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.komunikaty.value(0).tekst.toStdString();
+    FbZapytanie q(admin.IBTransaction1, "select count(*) from FIRMA where NAZWA1 = 'Po ponownym połączeniu'");
+    q.otworz();
+    ASSERT_TRUE(q.nastepny());
+    EXPECT_EQ(q.calkowita(0), 1);
 }
