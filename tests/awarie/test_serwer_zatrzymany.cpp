@@ -1,3 +1,4 @@
+#include "StanMarca2024.h"
 #include "BazaTestowa.h"
 #include "Czekaj.h"
 #include "FalszywyUzytkownik.h"
@@ -44,12 +45,7 @@ protected:
         if (!brak.isEmpty())
             GTEST_SKIP() << brak.toStdString();
         ASSERT_TRUE(serwer.uruchom()) << serwer.blad().toStdString();
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        UstawFormaty();
-        UstawUstawienia(Ustawienia{});
-        SqlListyNot() = BazowySqlListyNot();
-        filtrNot() = FiltrNot::domyslny(QDate(2024, 3, 31));
-        OstatniaData() = QDate(2024, 3, 5);
+        UstawStanNot();
         dm = std::make_unique<TDataModule1>(adres(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
         firma = DodajFirme(*dm, "Pierwsza");
         druga = DodajFirme(*dm, "Druga");

@@ -4,6 +4,7 @@
 // process at a random moment and compares the lines with the database.
 //
 // wstawianie_not <database> : "NUMER|OBCIAZYLISMY|TRESC" per position.
+#include "StanMarca2024.h"
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
 
@@ -27,12 +28,7 @@ int main(int argc, char** argv)
     QCoreApplication aplikacja(argc, argv);
     if (argc < 2)
         return 2;
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    UstawFormaty();
-    UstawUstawienia(Ustawienia{});
-    SqlListyNot() = BazowySqlListyNot();
-    filtrNot() = FiltrNot::domyslny(QDate(2024, 3, 31));
-    OstatniaData() = QDate(2024, 3, 5);
+    UstawStanNot();
     try {
         TDataModule1 dm(QString::fromLocal8Bit(argv[1]), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
         const int firma = DodajFirme(dm, QStringLiteral("Firma"), QStringLiteral("NN/MM/RRRR"), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StanMarca2024.h"
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
 
@@ -22,12 +23,7 @@ class UkladNot : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        UstawFormaty();
-        UstawUstawienia(Ustawienia{});
-        SqlListyNot() = BazowySqlListyNot();
-        filtrNot() = FiltrNot::domyslny(QDate(2024, 3, 31));
-        OstatniaData() = QDate(2024, 3, 5);
+        UstawStanNot();
         firma = DodajFirme(dm, "Firma testowa", "NN/MM/RRRR", true);
         odbiorca = DodajOdbiorce(dm, firma, "Odbiorca");
         drugi = DodajOdbiorce(dm, firma, "Drugi odbiorca");

@@ -8,6 +8,7 @@
 // stanowisko <database> <company> <workstation no> <workstations> <seed>
 //            <operations> <journal> <folder for the barriers>
 
+#include "StanMarca2024.h"
 #include "FalszywyUzytkownik.h"
 #include "KoniecTestow.h"
 
@@ -511,12 +512,7 @@ int main(int argc, char** argv)
                              "<folder>\n");
         return 2;
     }
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    UstawFormaty();
-    UstawUstawienia(Ustawienia{});
-    SqlListyNot() = BazowySqlListyNot();
-    filtrNot() = FiltrNot::domyslny(QDate(2024, 4, 30));
-    OstatniaData() = QDate(2024, 3, 5);
+    UstawStanNot(QDate(2024, 4, 30));
     int wynik = 1;
     try {
         Stanowisko s(a);
