@@ -469,15 +469,18 @@ private:
     }
     // The list was read again. Outside this workstation's own operations
     // only the event reads it (at once or when a read in the background
-    // ends): new rows of the others then came through the event.
+    // ends): new rows of the others then came through the event. Compared
+    // with what the last such read held: the reads of its own operations
+    // also bring the others' rows, and a busy workstation's background
+    // reads are mostly made stale by them.
     void naListe()
     {
+        if (wOperacji_)
+            return;
         const QString teraz = opisListy(model_.lista(), moje());
-        if (!wOperacji_) {
-            ostatnieZdarzenie_.start();
-            if (teraz != obce_)
-                ++zCudzymi_;
-        }
+        ostatnieZdarzenie_.start();
+        if (teraz != obce_)
+            ++zCudzymi_;
         obce_ = teraz;
     }
 
