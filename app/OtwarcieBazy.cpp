@@ -4,23 +4,20 @@
 #include "data/DM.h"
 #include "data/FbBlad.h"
 #include "data/FbSerwis.h"
-
-#include <QRegularExpression>
+#include "data/TrasaUslug.h"
 
 #include <ibase.h>
 
 namespace {
 
-// The services of the engine that serves the database: "host:path" is a
-// server's, a plain path the embedded engine's.
+// The services of the engine that serves the database, the way its
+// connection would reach it (it cannot be asked: the database is shut).
 void wlaczBaze(const QString& nazwaBazy, const QString& uzytkownik, const QString& haslo)
 {
-    static const QRegularExpression zHostem(QStringLiteral("^([^:/\\\\]{2,}):(.+)$"));
-    const QRegularExpressionMatch m = zHostem.match(nazwaBazy);
+    const TrasaUslug trasa = TrasaDlaBazy(nazwaBazy, QString());
     FbSerwis serwis;
-    serwis.polacz(m.hasMatch() ? m.captured(1) + QStringLiteral(":service_mgr") : QStringLiteral("service_mgr"),
-                  uzytkownik, haslo);
-    serwis.wlaczBaze(m.hasMatch() ? m.captured(2) : nazwaBazy);
+    serwis.polacz(trasa.menedzer, uzytkownik, haslo);
+    serwis.wlaczBaze(trasa.baza);
     try {
         serwis.rozlacz();
     } catch (const BladBazy&) {

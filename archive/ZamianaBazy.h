@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/TrasaUslug.h"
+#include "data/TrasaUslug.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ArchiwumTestowe.h"
 
 #include "archive/OstatnieArchiwum.h"
-#include "archive/TrasaUslug.h"
+#include "data/TrasaUslug.h"
 #include "data/FbBlad.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "archive/TrasaUslug.h"
+#include "data/TrasaUslug.h"
 
 #include "data/FbPolaczenie.h"
 #include "data/FbTransakcja.h"
