@@ -2,7 +2,7 @@
 #include "BazaTestowa.h"
 #include "Czekaj.h"
 #include "FalszywyUzytkownik.h"
-#include "IsqlAwarii.h"
+#include "Isql.h"
 #include "SerwerPrywatny.h"
 
 #include "app/Formaty.h"

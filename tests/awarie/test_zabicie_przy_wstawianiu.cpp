@@ -1,5 +1,5 @@
 #include "BazaTestowa.h"
-#include "IsqlAwarii.h"
+#include "Isql.h"
 #include "PozycjaAwarii.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "Aktywacja.h"
 #include "BazaTestowa.h"
+#include "Isql.h"
 
 #include "app/Formaty.h"
 #include "app/Komunikaty.h"
@@ -140,26 +141,10 @@ QString bezTwardychSpacji(QString t)
 // database file: FIRMA|ODBIORCA|NUMER|DATA|OBCIAZYLISMY|UZNALISMY|TRESC.
 QStringList wierszeIsql(const QString& plik)
 {
-    QProcess isql;
-    isql.start(QStringLiteral(KALVET_ISQL),
-               {"-q", "-ch", "UTF8", "-user", BazaTestowa::uzytkownik(), "-password", BazaTestowa::haslo(), plik});
-    if (!isql.waitForStarted())
-        return {"isql-fb did not start"};
-    isql.write("set heading off;\n"
-               "select trim(f.NAZWA1) || '|' || trim(k.NAZWA1) || '|' || n.NUMER || '|' || n.DATA || '|' || "
-               "n.OBCIAZYLISMY || '|' || n.UZNALISMY || '|' || trim(n.TRESC) from NOTA n "
-               "join FIRMA f on f.IDFIRMA = n.IDFIRMA join KONTRAHENT k on k.IDKONTRAHENT = n.IDKONTRAHENT "
-               "order by n.IDNOTA;\n");
-    isql.closeWriteChannel();
-    isql.waitForFinished(30000);
-    QStringList w;
-    for (const QString& linia : QString::fromUtf8(isql.readAllStandardOutput()).split(u'\n'))
-        if (!linia.trimmed().isEmpty())
-            w << linia.trimmed();
-    const QString bledy = QString::fromUtf8(isql.readAllStandardError()).trimmed();
-    if (!bledy.isEmpty())
-        w << "stderr: " + bledy;
-    return w;
+    return zapytanieIsql(plik, "select trim(f.NAZWA1) || '|' || trim(k.NAZWA1) || '|' || n.NUMER || '|' || n.DATA || '|' || "
+                               "n.OBCIAZYLISMY || '|' || n.UZNALISMY || '|' || trim(n.TRESC) from NOTA n "
+                               "join FIRMA f on f.IDFIRMA = n.IDFIRMA join KONTRAHENT k on k.IDKONTRAHENT = n.IDKONTRAHENT "
+                               "order by n.IDNOTA;");
 }
 
 }  // namespace
