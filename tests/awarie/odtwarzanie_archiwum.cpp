@@ -7,6 +7,7 @@
 #include "FalszywyUzytkownik.h"
 
 #include "archive/ArchiwumDanych.h"
+#include "BezDziennika.h"
 #include "archive/DziennikUslugi.h"
 #include "data/DM.h"
 #include "data/FbKlient.h"
@@ -14,15 +15,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-
-namespace {
-class BezDziennika : public DziennikUslugi {
-public:
-    void pokaz() override {}
-    void dopisz(const QString&) override {}
-    void ukryj() override {}
-};
-}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,7 @@
 #include "app/Komunikaty.h"
 #include "app/OtwarcieBazy.h"
 #include "archive/ArchiwumDanych.h"
+#include "BezDziennika.h"
 #include "archive/DziennikUslugi.h"
 #include "data/DM.h"
 #include "data/FbKlient.h"
@@ -20,15 +21,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-
-namespace {
-class BezDziennika : public DziennikUslugi {
-public:
-    void pokaz() override {}
-    void dopisz(const QString&) override {}
-    void ukryj() override {}
-};
-}  // namespace
 
 int main(int argc, char** argv)
 {
