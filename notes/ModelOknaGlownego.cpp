@@ -229,13 +229,7 @@ void ModelOknaGlownego::odczytano(int numer, const std::shared_ptr<OdczytListyWT
         lista_ = std::move(wynik->lista);
         sumy_ = wynik->sumy;
         wyczyscSzukana();
-        int wiersz = -1;
-        for (int i = 0; idNoty != 0 && i < lista_.liczba(); ++i) {
-            if (lista_.wiersz(i).IDNOTA == idNoty) {
-                wiersz = i;
-                break;
-            }
-        }
+        int wiersz = idNoty != 0 ? wierszNoty(idNoty) : -1;
         // Where the note went, the row at its place, or the last one.
         if (wiersz < 0)
             wiersz = pozycja < 0 ? lista_.liczba() - 1 : qMin(pozycja, lista_.liczba() - 1);
@@ -337,19 +331,25 @@ void ModelOknaGlownego::WrocDoPozycji(int pozycja)
     ustawBiezacy(pozycja < 0 ? lista_.liczba() - 1 : qMin(pozycja, lista_.liczba() - 1));
 }
 
+int ModelOknaGlownego::wierszNoty(int idNoty) const
+{
+    for (int i = 0; i < lista_.liczba(); ++i)
+        if (lista_.wiersz(i).IDNOTA == idNoty)
+            return i;
+    return -1;
+}
+
 bool ModelOknaGlownego::PrzejdzDoNoty(int idNoty)
 {
-    for (int i = 0; i < lista_.liczba(); ++i) {
-        if (lista_.wiersz(i).IDNOTA == idNoty) {
-            // The grid scrolls to it even when it was current already.
-            if (biezacy_ == i)
-                emit biezacyZmieniony();
-            else
-                ustawBiezacy(i);
-            return true;
-        }
-    }
-    return false;
+    const int i = wierszNoty(idNoty);
+    if (i < 0)
+        return false;
+    // The grid scrolls to it even when it was current already.
+    if (biezacy_ == i)
+        emit biezacyZmieniony();
+    else
+        ustawBiezacy(i);
+    return true;
 }
 
 QString ModelOknaGlownego::panelFirmy() const

@@ -132,6 +132,8 @@ private:
     void zlecOdczyt();
     void odczytano(int numer, const std::shared_ptr<OdczytListyWTle::Wynik>& wynik);
     void koniecPostepu();
+    // The row of that note in the list, or -1.
+    int wierszNoty(int idNoty) const;
 
     TDataModule1& dm_;
     FbTransakcja ibtNota_;
