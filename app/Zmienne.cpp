@@ -108,8 +108,12 @@ WynikStartu InicjalizacjaStartowa(const Platforma& p)
 
     s.trybSerwisowy = QFileInfo::exists(s.folderProgramu + QStringLiteral("Serwis.txt"));
 
+    // Only an installed program works on the machine's shared data, and it
+    // learns so from its own folder: a build or a copy of the program never
+    // touches an office's database because one happens to be installed.
     const QString wspolny = p.folderWspolny + QStringLiteral("/Merivan/Kalvet/Dane");
-    s.folderDanych = (!p.folderWspolny.isEmpty() && QFileInfo(wspolny).isDir())
+    const bool zainstalowany = QFileInfo(s.folderProgramu + kZnacznikDanychWspolnych).isFile();
+    s.folderDanych = (zainstalowany && !p.folderWspolny.isEmpty() && QFileInfo(wspolny).isDir())
                          ? wspolny
                          : s.folderProgramu + QStringLiteral("dane");
 

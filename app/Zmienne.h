@@ -21,6 +21,10 @@ struct Platforma {
     Wersja wersja = Wersja::programu();
 };
 
+// The file an installation puts into the program folder: that program
+// keeps its database in the machine's shared data folder.
+inline const QString kZnacznikDanychWspolnych = QStringLiteral("dane-wspolne");
+
 enum class WynikStartu {
     Zakonczony,  // the program goes on
     Przerwany    // stopped at a check or a read error: no settings are written

@@ -102,11 +102,6 @@ budowa="${1:-build}"
 for p in Xvfb xvfb-run xdotool import identify isql-fb; do
     command -v "$p" > /dev/null || bash scripts/zaleznosci.sh zrzuty
 done
-if [ -d /var/lib/Merivan/Kalvet/Dane ]; then
-    echo "Istnieje wspólny folder danych /var/lib/Merivan/Kalvet/Dane: program wziąłby bazę stamtąd," \
-         "a nie bazę pokazową. Zdjęcia nie zostały zrobione." >&2
-    exit 1
-fi
 if [ ! -d "$budowa" ]; then
     cmake -S . -B "$budowa" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 fi

@@ -227,6 +227,7 @@ TEST_F(Start, BrakBazyISzablonu)
 TEST_F(Start, TrybSerwisowyIWspolnyFolderDanych)
 {
     zapisz(prog() + "Serwis.txt", "Plik serwisowy");
+    zapisz(prog() + kZnacznikDanychWspolnych, "# zainstalowany\n");
     ASSERT_TRUE(QDir().mkpath(p.folderWspolny + "/Merivan/Kalvet/Dane"));
     ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
     EXPECT_TRUE(srodowisko().trybSerwisowy);
@@ -242,11 +243,34 @@ TEST_F(Start, TrybSerwisowyIWspolnyFolderDanych)
     EXPECT_EQ(ui.komunikaty.size(), 1);
 }
 
+TEST_F(Start, ProgramBezZnacznikaInstalacjiNieDotykaWspolnychDanych)
+{
+    // A build or a copy of the program on a machine where Kalvet is also
+    // installed, with an office's database in the shared folder.
+    const QString dane = p.folderWspolny + "/Merivan/Kalvet/Dane";
+    ASSERT_TRUE(QDir().mkpath(dane));
+    zapisz(dane + "/kv.fdb", "baza biura");
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_EQ(srodowisko().folderDanych, prog() + "dane");
+    EXPECT_EQ(srodowisko().lokalizacjaBazy, prog() + "dane");
+    EXPECT_TRUE(QFileInfo::exists(prog() + "dane/kv.fdb"));
+    QFile biuro(dane + "/kv.fdb");
+    ASSERT_TRUE(biuro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(biuro.readAll(), "baza biura");
+    EXPECT_EQ(QDir(dane).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"kv.fdb"});
+
+    // The marker is a file: a folder of that name says nothing.
+    ASSERT_TRUE(QDir().mkpath(prog() + kZnacznikDanychWspolnych));
+    ASSERT_EQ(InicjalizacjaStartowa(p), WynikStartu::Zakonczony);
+    EXPECT_EQ(srodowisko().folderDanych, prog() + "dane");
+}
+
 TEST_F(Start, BazaWeWspolnymFolderzeGrupyJestDlaCalejGrupy)
 {
     // The installation's data folder: the group may write, others nothing.
     const QString dane = p.folderWspolny + "/Merivan/Kalvet/Dane";
     ASSERT_TRUE(QDir().mkpath(dane));
+    zapisz(prog() + kZnacznikDanychWspolnych, "");
     ASSERT_TRUE(QFile::setPermissions(dane, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                                 QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                 QFileDevice::ExeGroup));

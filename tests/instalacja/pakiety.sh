@@ -34,7 +34,7 @@ for plik in usr/lib/kalvet/Kalvet usr/lib/kalvet/Wexon usr/share/kalvet/kv usr/s
             usr/share/icons/hicolor/48x48/apps/pl.merivan.Kalvet.png \
             usr/share/icons/hicolor/256x256/apps/pl.merivan.Wexon.png \
             usr/share/polkit-1/actions/pl.merivan.Wexon.policy usr/lib/tmpfiles.d/kalvet.conf \
-            usr/share/doc/kalvet/copyright; do
+            usr/share/doc/kalvet/copyright usr/lib/kalvet/dane-wspolne; do
     [ -f "$korzen/$plik" ] || blad "kalvet: brak $plik"
 done
 # The program folder's files resolve from inside it, as the programs see them.
