@@ -13,6 +13,7 @@ OdpowiedzHttps PobierzHttps(const QUrl& adres, int limitMs, qint64 najwiecejBajt
     QNetworkAccessManager siec;
     QNetworkRequest zadanie(adres);
     zadanie.setTransferTimeout(limitMs);
+    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* odpowiedz = siec.get(zadanie);
     QEventLoop petla;
     QTimer limit;
@@ -38,6 +39,11 @@ OdpowiedzHttps PobierzHttps(const QUrl& adres, int limitMs, qint64 najwiecejBajt
     const QVariant status = odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (zaDuza) {
         wynik.wynik = OdpowiedzHttps::Wynik::ZaDuza;
+    } else if (odpowiedz->error() == QNetworkReply::InsecureRedirectError) {
+        wynik.wynik = OdpowiedzHttps::Wynik::Obce;
+        const QUrl cel = QUrl::fromEncoded(odpowiedz->rawHeader("Location"));
+        wynik.opis = adres.resolved(cel).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery |
+                                                         QUrl::RemoveFragment);
     } else if (poLimicie || odpowiedz->error() == QNetworkReply::TimeoutError) {
         wynik.wynik = OdpowiedzHttps::Wynik::LimitCzasu;
     } else if (status.isValid() && (odpowiedz->error() == QNetworkReply::NoError ||

@@ -5,11 +5,16 @@
 #include "app/Srodowisko.h"
 #include "parties/Nip.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 #include <QUrlQuery>
+
+#include <memory>
 
 namespace {
 
@@ -71,16 +76,35 @@ WynikWykazu WykazPodatnikowVat::Pobierz(const QString& nip, const QDate& data) c
     const OdpowiedzHttps o = PobierzHttps(adres(nip, data), limitMs, kNajwiekszaOdpowiedz);
     switch (o.wynik) {
     case OdpowiedzHttps::Wynik::Odpowiedz:
-        return Przetworz(o.kod, o.tresc, nip);
+        return PrzetworzWTle(o.kod, o.tresc, nip);
     case OdpowiedzHttps::Wynik::LimitCzasu:
         return blad(QStringLiteral("Wykaz podatników VAT nie odpowiedział w ciągu %1 s. Spróbuj ponownie później.")
                         .arg((limitMs + 999) / 1000));
     case OdpowiedzHttps::Wynik::ZaDuza:
         return blad(QStringLiteral("Odpowiedź wykazu podatników VAT jest zbyt duża; dane nie zostały pobrane."));
+    case OdpowiedzHttps::Wynik::Obce:
+        return blad(QStringLiteral("Wykaz podatników VAT (%1) odesłał zapytanie pod inny adres: %2. Dane z innego "
+                                   "adresu nie są przyjmowane; nic nie zostało pobrane.")
+                        .arg(host_, o.opis.left(200)));
     case OdpowiedzHttps::Wynik::BladSieci:
         break;
     }
     return blad(QStringLiteral("Nie można połączyć się z wykazem podatników VAT (%1).\r\n%2").arg(host_, o.opis));
+}
+
+WynikWykazu WykazPodatnikowVat::PrzetworzWTle(int kodHttp, const QByteArray& tresc, const QString& nip)
+{
+    // A megabyte of JSON is read on a thread of its own while the window
+    // goes on painting, as it does during the download.
+    WynikWykazu wynik;
+    std::unique_ptr<QThread> watek(QThread::create([&] { wynik = Przetworz(kodHttp, tresc, nip); }));
+    QEventLoop petla;
+    QObject::connect(watek.get(), &QThread::finished, &petla, &QEventLoop::quit);
+    watek->start();
+    if (!watek->isFinished())
+        petla.exec(QEventLoop::ExcludeUserInputEvents);
+    watek->wait();
+    return wynik;
 }
 
 WynikWykazu WykazPodatnikowVat::Przetworz(int kodHttp, const QByteArray& tresc, const QString& nip)
@@ -135,12 +159,17 @@ WynikWykazu WykazPodatnikowVat::Przetworz(int kodHttp, const QByteArray& tresc, 
     if (!rachunki.isUndefined() && !rachunki.isNull()) {
         if (!rachunki.isArray())
             return znieksztalcona();
+        // Thousands of accounts are possible under the size cap: each is
+        // checked against the ones seen once, not against the whole list.
+        QSet<QString> widziane;
         for (const QJsonValue r : rachunki.toArray()) {
             if (!r.isString())
                 return znieksztalcona();
             const QString numer = r.toString();
-            if (same26Cyfr(numer) && !p.rachunki.contains(numer))
+            if (same26Cyfr(numer) && !widziane.contains(numer)) {
+                widziane.insert(numer);
                 p.rachunki << numer;
+            }
         }
     }
     return w;

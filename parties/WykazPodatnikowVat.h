@@ -42,6 +42,8 @@ public:
 
     // The register's answer of that status, for that NIP.
     static WynikWykazu Przetworz(int kodHttp, const QByteArray& tresc, const QString& nip);
+    // The same on a thread of its own, the calling thread's events going on.
+    static WynikWykazu PrzetworzWTle(int kodHttp, const QByteArray& tresc, const QString& nip);
     // "UL. PROSTA 49, 00-838 WARSZAWA" into street, number, postal code and
     // town; an address without a postal code goes whole into the street.
     static void RozbierzAdres(const QString& adres, PodmiotWykazu& p);

@@ -349,6 +349,48 @@ TEST_F(DaneZNip, OdmowaINieudanePobraniaNicNieZmieniaja)
     EXPECT_TRUE(serwer.adresy.isEmpty());
 }
 
+TEST_F(DaneZNip, OdpowiadaTylkoUstawionyHost)
+{
+    // Another server holding a well-formed answer, reached by a redirect.
+    SerwerHttps obcy;
+    ASSERT_TRUE(obcy.gotowy());
+    obcy.odpowiedzi[kSciezka] = {200, podmiot("PODSTAWIONA SP. Z O.O.", "UL. OBCA 1, 00-001 WARSZAWA", {}, {})};
+    serwer.odpowiedzi[kSciezka] = {302, "", "text/plain",
+                                   "Location: https://" + obcy.host().toUtf8() + kSciezka.toUtf8() + "?date=x\r\n"};
+    EXPECT_FALSE(pobierz(wykaz));
+    bezZmian();
+    EXPECT_EQ(obcy.zadania.value(kSciezka), 0) << "the other host is never asked";
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
+    EXPECT_TRUE(ui.komunikaty[0].tekst.startsWith("Wykaz podatników VAT (" + serwer.host() +
+                                                  ") odesłał zapytanie pod inny adres: https://" + obcy.host()))
+        << ui.komunikaty[0].tekst.toStdString();
+
+    // A redirect within the configured host is followed.
+    ui.komunikaty.clear();
+    serwer.odpowiedzi[kSciezka] = {302, "", "text/plain", "Location: /api/v2/nip/5260001246\r\n"};
+    serwer.odpowiedzi["/api/v2/nip/5260001246"] = {200, firmaAcme()};
+    ui.odpowiedziPozycjiListy = {0};
+    EXPECT_TRUE(pobierz(wykaz));
+    EXPECT_EQ(model.dane.NAZWA1.left(4), "ACME");
+}
+
+TEST_F(DaneZNip, TysiaceRachunkowBezPowtorzen)
+{
+    // Under the size cap there is room for over 33,000 accounts.
+    QStringList rachunki;
+    for (int i = 0; i < 33000; ++i)
+        rachunki << QStringLiteral("%1").arg(i, 26, 10, QLatin1Char('0'));
+    QStringList zPowtorzeniami = rachunki;
+    zPowtorzeniami << rachunki.mid(100, 50) << rachunki.first();
+    const QByteArray tresc = podmiot("ACME", "UL. DŁUGA 5, 80-001 GDAŃSK", {}, zPowtorzeniami);
+    ASSERT_LT(tresc.size(), WykazPodatnikowVat::kNajwiekszaOdpowiedz);
+    serwer.odpowiedzi[kSciezka] = {200, tresc};
+    const WynikWykazu w = wykaz.Pobierz(kNip, dzis);
+    ASSERT_EQ(w.stan, WynikWykazu::Stan::Znaleziony);
+    EXPECT_EQ(w.podmiot.rachunki, rachunki);
+}
+
 namespace {
 
 // The dialogs with the register's host in the work folder's settings.

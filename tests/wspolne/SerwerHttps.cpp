@@ -89,7 +89,7 @@ void SerwerHttps::obsluz(QSslSocket* gniazdo)
             const Odpowiedz& o = odpowiedzi[sciezka];
             odpowiedz = "HTTP/1.1 " + QByteArray::number(o.kod) + (o.kod == 200 ? " OK" : " Error") +
                         "\r\nContent-Type: " + o.typ + "\r\nContent-Length: " + QByteArray::number(o.tresc.size()) +
-                        "\r\nConnection: close\r\n\r\n" + o.tresc;
+                        "\r\n" + o.naglowki + "Connection: close\r\n\r\n" + o.tresc;
         } else if (pliki.contains(sciezka)) {
             const QByteArray tresc = pliki.value(sciezka);
             odpowiedz = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +

@@ -23,6 +23,7 @@ public:
         int kod = 200;
         QByteArray tresc;
         QByteArray typ = "application/json";
+        QByteArray naglowki = {};  // further header lines, each ending with CR LF
     };
 
     // Paths are matched without their query.
