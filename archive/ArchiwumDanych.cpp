@@ -6,6 +6,7 @@
 #include "archive/DziennikUslugi.h"
 #include "archive/KontrolaOdtworzenia.h"
 #include "archive/OstatnieArchiwum.h"
+#include "archive/PrawaPliku.h"
 #include "archive/ZamianaBazy.h"
 #include "data/DM.h"
 #include "data/FbBlad.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 
@@ -100,6 +103,9 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
             QSaveFile cel(plik);
             if (!cel.open(QIODevice::WriteOnly))
                 throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") + cel.errorString());
+            // The database on the server is not ours to look at: the
+            // archive is its owner's alone.
+            cel.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             // The stream carries no verbose lines: the log shows its size
             // as it grows, and repaints with it.
             qint64 zgloszono = 0;
@@ -117,10 +123,20 @@ void ArchiwumDanych::Archiwizuj(const QDate& dzis)
             // Written beside the chosen name and put in its place only when
             // complete: a failed run never costs an earlier archive.
             // A name of its own: no file of the user's is touched.
+            // Made here, with the database's rights, before the engine
+            // writes into it: the archive is never open to more people
+            // than the database, not even while it is written.
+            const PrawaPliku prawa = PrawaPliku::odczytaj(baza);
             QString tymczasowy;
-            for (int n = 0; tymczasowy.isEmpty() || QFileInfo(tymczasowy).exists() || QFileInfo(tymczasowy).isSymLink();
-                 ++n)
+            for (int n = 0;; ++n) {
                 tymczasowy = plik + QStringLiteral(".%1-%2.tmp").arg(QCoreApplication::applicationPid()).arg(n);
+                const int blad = prawa.utworz(tymczasowy);
+                if (blad == 0)
+                    break;
+                if (blad != EEXIST)
+                    throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: ") +
+                                   QString::fromLocal8Bit(std::strerror(blad)));
+            }
             try {
                 serwis.archiwizuj(trasa.baza, tymczasowy, [this](const QString& l) { dziennik_.dopisz(l); });
             } catch (...) {

@@ -1,6 +1,7 @@
 #include "archive/ZamianaBazy.h"
 
 #include "app/Uzytkownik.h"
+#include "archive/PrawaPliku.h"
 #include "data/FbBlad.h"
 #include "data/FbSerwis.h"
 
@@ -8,36 +9,7 @@
 
 #include <filesystem>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
-
-// The database file as the server and the other workstations could open
-// it: the file that replaces it takes over its mode and group where the
-// system allows.
-struct PrawaPliku {
-    QFileDevice::Permissions tryb;
-    long grupa = -1;
-
-    static PrawaPliku odczytaj(const QString& plik)
-    {
-        PrawaPliku p{QFile::permissions(plik)};
-        struct stat st {};
-        if (::stat(QFile::encodeName(plik).constData(), &st) == 0)
-            p.grupa = static_cast<long>(st.st_gid);
-        return p;
-    }
-    void przywroc(const QString& plik) const
-    {
-        if (tryb)
-            QFile::setPermissions(plik, tryb);
-        if (grupa >= 0 && ::chown(QFile::encodeName(plik).constData(), static_cast<uid_t>(-1),
-                                  static_cast<gid_t>(grupa)) != 0) {
-            // Not in that group, or a file the server made: it keeps its own.
-        }
-    }
-};
 
 // The busy pointer for as long as the database refuses everyone.
 struct Zajety {

@@ -82,6 +82,27 @@ TEST_F(Archiwum, ArchiwumIDearchiwizacjaPrzezSilnikWbudowany)
     EXPECT_FALSE(wynik.contains("po archiwum")) << wynik.toStdString();
 }
 
+TEST_F(Archiwum, ArchiwumNieJestCzytelneDlaWiekszejLiczbyOsob)
+{
+    otworzDm(baza.plik());
+    wypelnij(QStringLiteral("poufne"));
+    using P = QFileDevice;
+    const P::Permissions wlasciciel = P::ReadOwner | P::WriteOwner | P::ReadUser | P::WriteUser;
+    const P::Permissions grupa = wlasciciel | P::ReadGroup | P::WriteGroup;
+    // Whatever the umask, the archive follows the database.
+    const mode_t dawna = ::umask(022);
+    for (const P::Permissions prawa : {wlasciciel, grupa}) {
+        ASSERT_TRUE(QFile::setPermissions(baza.plik(), prawa));
+        const QString plik = baza.folder() + QStringLiteral("/Archiwum_%1.gbk_kv").arg(int(prawa));
+        ui.plikiDialogow << plik;
+        archiwum().Archiwizuj(QDate(2026, 3, 5));
+        ASSERT_GT(QFileInfo(plik).size(), 0);
+        EXPECT_EQ(QFile::permissions(plik), prawa) << std::oct << int(QFile::permissions(plik));
+    }
+    ::umask(dawna);
+    EXPECT_EQ(QDir(baza.folder()).entryList({"*.tmp"}), QStringList());
+}
+
 TEST_F(Archiwum, RezygnacjaNicNieZmienia)
 {
     otworzDm(baza.plik());
@@ -251,6 +272,10 @@ TEST_F(Archiwum, PrzezSerwerZPlikiemWFolderzeUzytkownika)
     EXPECT_EQ(ui.teksty(), QStringList({"Archiwizacja zakończona !"}));
     EXPECT_GT(QFileInfo(plik).size(), 500000);
     EXPECT_FALSE(dziennik.linie.isEmpty());
+    // The database on the server cannot be looked at: its archive is the
+    // user's alone.
+    EXPECT_EQ(QFile::permissions(plik), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser);
 
     dodajNote(QStringLiteral("po archiwum"));
     ui.komunikaty.clear();
