@@ -66,7 +66,14 @@ OdpowiedzHttps PobierzHttps(const QUrl& adres, int limitMs, qint64 najwiecejBajt
 
 bool PoprawnyHost(const QString& host)
 {
-    static const QRegularExpression wzor(
-        QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9.-]{0,251}[A-Za-z0-9])?(?::[0-9]{1,5})?$"));
-    return wzor.match(host).hasMatch();
+    // Dot-separated labels of letters, digits and inner hyphens: "a..b"
+    // or "-a.b" would only come back as a lookup error without a name.
+    static const QRegularExpression wzor(QStringLiteral(
+        "^(?=[^:]{1,253}(?::|$))[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*(?::([0-9]{1,5}))?$"));
+    const QRegularExpressionMatch m = wzor.match(host);
+    if (!m.hasMatch())
+        return false;
+    const QString port = m.captured(1);
+    return port.isEmpty() || (port.toInt() >= 1 && port.toInt() <= 65535);
 }

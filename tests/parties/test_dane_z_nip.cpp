@@ -2,6 +2,7 @@
 #include "SerwerHttps.h"
 
 #include "app/Komunikaty.h"
+#include "app/PobieranieHttps.h"
 #include "app/Srodowisko.h"
 #include "parties/DaneZNip.h"
 #include "parties/EditFirma_Vok.h"
@@ -10,6 +11,7 @@
 #include "parties/ModelEdycjiFirmy.h"
 #include "parties/ModelEdycjiOdbiorcy.h"
 #include "parties/PrzyciskDanychZNip.h"
+#include "app/PobieranieHttps.h"
 #include "parties/WykazPodatnikowVat.h"
 
 #include <gtest/gtest.h>
@@ -474,4 +476,19 @@ TEST_F(OknaDanychZNip, DialogOdbiorcyIAnulowanie)
     ini.write("[Ustawienia]\r\nHostWykazuVat=evil.example/x?y=\r\n");
     ini.close();
     EXPECT_EQ(HostWykazuVat(), "wl-api.mf.gov.pl");
+}
+
+TEST(WykazPodatnikowVat, UstawienieHostaTylkoPoprawnaNazwa)
+{
+    const std::pair<const char*, bool> hosty[] = {
+        {"wl-api.mf.gov.pl", true}, {"127.0.0.1:8443", true},  {"localhost", true},       {"a-b.pl:1", true},
+        {"a..b", false},            {".pl", false},            {"pl.", false},            {"-a.pl", false},
+        {"a-.pl", false},           {"a.pl:0", false},         {"a.pl:65536", false},     {"a.pl:", false},
+        {"", false},                {"a b.pl", false},         {"user@a.pl", false},      {"a.pl/x", false},
+        {"żółw.pl", false},         {"a.pl:80:80", false},
+    };
+    for (const auto& [host, poprawny] : hosty)
+        EXPECT_EQ(PoprawnyHost(QString::fromUtf8(host)), poprawny) << host;
+    EXPECT_TRUE(PoprawnyHost(QString(63, u'a') + ".pl"));
+    EXPECT_FALSE(PoprawnyHost(QString(64, u'a') + ".pl"));
 }
