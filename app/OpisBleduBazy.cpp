@@ -30,6 +30,10 @@ QString OpisBleduBazy(const BladBazy& blad)
         return QStringLiteral("Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę sprawdzić dane "
                               "logowania do bazy (plik Kalvet.conf, sekcja [Baza], albo zmienne ISC_USER i "
                               "ISC_PASSWORD).");
+    case RodzajBleduBazy::BrakUprawnien:
+        return QStringLiteral("Użytkownik bazy danych, którym program się loguje, nie ma uprawnień do tych danych. "
+                              "Proszę poprosić administratora serwera bazy danych o nadanie uprawnień albo sprawdzić "
+                              "dane logowania (plik Kalvet.conf, sekcja [Baza]).");
     case RodzajBleduBazy::Inny:
         break;
     }

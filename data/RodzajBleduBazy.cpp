@@ -15,6 +15,8 @@ RodzajBleduBazy RodzajBledu(const BladBazy& b)
         return RodzajBleduBazy::Konflikt;
     if (b.ma(isc_login) || b.ma(isc_login_error))
         return RodzajBleduBazy::OdmowaLogowania;
+    if (b.ma(isc_no_priv))
+        return RodzajBleduBazy::BrakUprawnien;
     // The network codes come first as "unable to complete network request";
     // the second code tells whether the connection was never made.
     if (b.ma(isc_net_connect_err) || b.ma(isc_net_lookup_err) || b.ma(isc_net_connect_listen_err) ||

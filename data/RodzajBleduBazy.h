@@ -21,6 +21,8 @@ enum class RodzajBleduBazy {
     BazaNiedostepna,
     // The server refused the user name or password.
     OdmowaLogowania,
+    // The login lacks a right on a table, a sequence or the database.
+    BrakUprawnien,
 };
 
 RodzajBleduBazy RodzajBledu(const BladBazy& blad);

@@ -3,11 +3,13 @@
 
 #include "BazaTestowa.h"
 #include "FalszywyUzytkownik.h"
+#include "UzytkownikSerwera.h"
 
 #include "app/Komunikaty.h"
 #include "data/DM.h"
 #include "data/FbBlad.h"
 #include "data/FbKlient.h"
+#include "data/FbZapytanie.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,11 @@ const QString kPlik = QStringLiteral(
 const QString kLogowanie = QStringLiteral(
     "Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę sprawdzić dane logowania do bazy (plik "
     "Kalvet.conf, sekcja [Baza], albo zmienne ISC_USER i ISC_PASSWORD).");
+
+const QString kUprawnienia = QStringLiteral(
+    "Użytkownik bazy danych, którym program się loguje, nie ma uprawnień do tych danych. Proszę poprosić "
+    "administratora serwera bazy danych o nadanie uprawnień albo sprawdzić dane logowania (plik Kalvet.conf, "
+    "sekcja [Baza]).");
 
 class BledyBazy : public ::testing::Test {
 protected:
@@ -184,6 +191,25 @@ TEST_F(BledyBazy, SerwerOdmawiaLubGoNieMa)
     });
     ASSERT_EQ(linie.size(), 2);
     EXPECT_EQ(linie[0], kPlik);
+}
+
+TEST_F(BledyBazy, LoginBezUprawnien)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    BazaTestowa baza;
+    UzytkownikSerwera login(baza.przezSerwer());
+    Isql(baza.przezSerwer(), "REVOKE SELECT, INSERT, UPDATE, DELETE ON FIRMA FROM " + login.nazwa() + ";");
+    const auto czytaj = [&] {
+        TDataModule1 dm(baza.przezSerwer(), login.nazwa(), login.haslo());
+        FbZapytanie q(dm.IBTransaction1, "select count(*) from FIRMA");
+        q.otworz();
+    };
+    const QStringList linie = pokazane(czytaj);
+    ASSERT_EQ(linie.size(), 2);
+    EXPECT_EQ(linie[0], kUprawnienia);
+    EXPECT_EQ(linie[1], tekstSilnika(czytaj)) << "the engine's words below, as they are";
+    EXPECT_TRUE(linie[1].contains("no permission")) << linie[1].toStdString();
 }
 
 TEST_F(BledyBazy, ZerwanePolaczenie)
