@@ -5,6 +5,8 @@
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
 
+#include <ibase.h>
+
 namespace {
 
 bool jestTabela(FbPolaczenie& polaczenie)
@@ -126,6 +128,7 @@ StanTabeliPlatnosci PrzygotujTabelePlatnosci(FbPolaczenie& polaczenie)
                 return sprawdzDostep(polaczenie, false);
             StanTabeliPlatnosci stan;
             stan.powod = e.tekst().trimmed();
+            stan.tylkoDoOdczytu = e.ma(isc_read_only_database);
             return stan;
         }
         return sprawdzDostep(polaczenie, true);
@@ -139,7 +142,12 @@ StanTabeliPlatnosci PrzygotujTabelePlatnosci(FbPolaczenie& polaczenie)
 QString KomunikatBrakuPlatnosci(const StanTabeliPlatnosci& stan)
 {
     QString tekst =
-        stan.jest ? QStringLiteral("Brak dostępu do tabeli danych płatności. Program działa dalej bez danych "
+        stan.tylkoDoOdczytu
+            ? QStringLiteral("Nie można dodać do bazy danych tabeli danych płatności: baza danych jest ustawiona tylko "
+                             "do odczytu. Program działa dalej bez danych płatności firm (rachunek, termin i sposób "
+                             "zapłaty); tabela zostanie dodana przy pierwszym uruchomieniu po przywróceniu bazie "
+                             "trybu zapisu.")
+        : stan.jest ? QStringLiteral("Brak dostępu do tabeli danych płatności. Program działa dalej bez danych "
                                    "płatności firm (rachunek, termin i sposób zapłaty); dostęp może nadać "
                                    "właściciel bazy danych.")
                   : QStringLiteral("Nie udało się dodać do bazy danych tabeli danych płatności. Program działa "

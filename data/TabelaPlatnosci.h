@@ -14,6 +14,7 @@ struct StanTabeliPlatnosci {
     bool jest = false;      // the database has the table
     bool dostepna = false;  // and this login may read it
     bool dodana = false;    // added by this connection
+    bool tylkoDoOdczytu = false;  // a database set read-only: nobody can add it
     QString powod;          // why not, in the database's words
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -332,6 +333,27 @@ TEST(TabelaPlatnosci, NieudaneDodanieNieZostawiaNiczego)
     EXPECT_TRUE(stan.dodana);
     EXPECT_TRUE(stan.dostepna);
     EXPECT_EQ(liczba(p, "select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME='PLATNOSCI'"), 5);
+}
+
+TEST(TabelaPlatnosci, BazaTylkoDoOdczytuMowiOTym)
+{
+    BazaTestowa stara(BazaTestowa::szablon2026_1_1());
+    QProcess gfix;
+    gfix.start("gfix", {"-mode", "read_only", "-user", BazaTestowa::uzytkownik(), "-password", BazaTestowa::haslo(),
+                        stara.plik()});
+    ASSERT_TRUE(gfix.waitForFinished(60000));
+    ASSERT_EQ(gfix.exitCode(), 0) << gfix.readAllStandardError().toStdString();
+    FbPolaczenie p;
+    p.otworz(stara.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    const StanTabeliPlatnosci stan = PrzygotujTabelePlatnosci(p);
+    EXPECT_FALSE(stan.jest);
+    EXPECT_TRUE(stan.tylkoDoOdczytu);
+    const QString komunikat = KomunikatBrakuPlatnosci(stan);
+    EXPECT_TRUE(komunikat.startsWith("Nie można dodać do bazy danych tabeli danych płatności: baza danych jest "
+                                     "ustawiona tylko do odczytu."))
+        << komunikat.toStdString();
+    EXPECT_FALSE(komunikat.contains("właściciela")) << "no start of the owner can add it";
+    EXPECT_EQ(sladyTabeli(p), 0);
 }
 
 TEST(TabelaPlatnosci, StarszeStanowiskoPracujeDalejNaUzupelnionejBazie)
