@@ -135,8 +135,8 @@ bool PoprawaPozycji::Zapisz(const PozycjaNoty& w)
     if (inne > 0 && p.Numer == baza_.Numer) {
         // Alone it would leave the note's number on two notes.
         if (TenSamOkresNumeracji(firma_, p.Data, baza_.Data)) {
-            if (ZapytajNie(PytanieOCalaNote(firma_, baza_, inne + 1, p, przytnij(NazwaOdbiorcy(dm_, p.IDKontrahent))))
-                != kIdTak)
+            const QString odbiorca = przytnij(NazwaOdbiorcy(dm_, p.IDKontrahent));
+            if (ZapytajNie(PytanieOCalaNote(firma_, baza_, inne + 1, p, odbiorca)) != kIdTak)
                 return false;
             calaNota = true;
         } else {

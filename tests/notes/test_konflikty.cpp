@@ -303,7 +303,8 @@ TEST_F(KonfliktySerwer, DataNotyZmienionaGdzieIndziejPodczasPoprawy)
 
     const QStringList t = ui.teksty();
     ASSERT_EQ(t.size(), 3) << t.join(" | ").toStdString();
-    EXPECT_TRUE(t[0].startsWith("Pozycja należy do noty nr 1/03/2024 z dnia 05.03.2024, która ma 2 pozycje.")) << t[0].toStdString();
+    EXPECT_TRUE(t[0].startsWith("Pozycja należy do noty nr 1/03/2024 z dnia 05.03.2024, która ma 2 pozycje."))
+        << t[0].toStdString();
     EXPECT_TRUE(t[1].startsWith("Tę pozycję noty zmieniono w międzyczasie na innym stanowisku:\r\n"
                                 "  Data: 07.03.2024 (było 05.03.2024)\r\n"))
         << t[1].toStdString();
