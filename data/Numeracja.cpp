@@ -70,12 +70,31 @@ int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data)
 int ProponowanyNumer(FbTransakcja& t, const Firma& firma, const QDate& data)
 {
     FbZapytanie q(t);
-    const QDate od = firma.NrMiesieczna ? PierwszyDzienMiesiaca(data) : PierwszyDzienRoku(data);
-    const QDate doDnia = firma.NrMiesieczna ? OstatniDzienMiesiaca(data) : OstatniDzienRoku(data);
-    return kolejnyNumer(czytajMaxNumer(q, firma.IDFIRMA, od, doDnia));
+    return kolejnyNumer(czytajMaxNumer(q, firma.IDFIRMA, PoczatekOkresu(firma, data), KoniecOkresu(firma, data)));
+}
+
+QDate PoczatekOkresu(const Firma& firma, const QDate& data)
+{
+    return firma.NrMiesieczna ? PierwszyDzienMiesiaca(data) : PierwszyDzienRoku(data);
+}
+
+QDate KoniecOkresu(const Firma& firma, const QDate& data)
+{
+    return firma.NrMiesieczna ? OstatniDzienMiesiaca(data) : OstatniDzienRoku(data);
+}
+
+bool TenSamOkresNumeracji(const Firma& firma, const QDate& a, const QDate& b)
+{
+    return PoczatekOkresu(firma, a) == PoczatekOkresu(firma, b);
 }
 
 int NumerDoZapisu(FbTransakcja& t, const Firma& firma, const QDate& data)
+{
+    ZablokujNumeracje(t, firma);
+    return ProponowanyNumer(t, firma, data);
+}
+
+void ZablokujNumeracje(FbTransakcja& t, const Firma& firma)
 {
     FbZapytanie blokada(t, QStringLiteral("select IDFIRMA from FIRMA where IDFIRMA=:idfirma with lock"));
     blokada.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(firma.IDFIRMA));
@@ -83,5 +102,4 @@ int NumerDoZapisu(FbTransakcja& t, const Firma& firma, const QDate& data)
     while (blokada.nastepny()) {
     }
     blokada.zamknij();
-    return ProponowanyNumer(t, firma, data);
 }

@@ -29,3 +29,13 @@ int ProponowanyNumer(FbTransakcja& t, const Firma& firma, const QDate& data);
 // after t began makes the lock fail with a conflict: the change is run
 // again in a fresh transaction (FbTransakcja::ZapisPonawiany).
 int NumerDoZapisu(FbTransakcja& t, const Firma& firma, const QDate& data);
+// The company's row locked in t, as NumerDoZapisu does it: a change that
+// must see every number of the company stored (a typed number checked
+// against the other notes, a note's date moved) takes its turn with those
+// that number. A conflict is retried as for NumerDoZapisu.
+void ZablokujNumeracje(FbTransakcja& t, const Firma& firma);
+// Both dates fall in one numbering period of the company (its month or its
+// year), where a number belongs to one note.
+bool TenSamOkresNumeracji(const Firma& firma, const QDate& a, const QDate& b);
+QDate PoczatekOkresu(const Firma& firma, const QDate& data);
+QDate KoniecOkresu(const Firma& firma, const QDate& data);

@@ -13,6 +13,7 @@
 #include "notes/InstrukcjeNoty.h"
 #include "notes/KopiaNoty.h"
 #include "notes/ModelOknaGlownego.h"
+#include "notes/PoprawaPozycji.h"
 #include "notes/PozycjaNoty.h"
 
 PozycjaNoty EdycjaNot::biezacaPozycja() const
@@ -60,21 +61,26 @@ void EdycjaNot::actDodaj()
     int nowa = 0;
     const auto zapisz = [&](const PozycjaNoty& w) {
         // A proposed number is taken afresh below and joins no other note;
-        // a typed one may, when the user says so.
+        // a typed one belongs to one note (one date, one recipient): taken
+        // by another it is refused, or offered to join when the date is the
+        // same.
         const bool numeruj = odpowiedz == 1 && w.NumerProponowany;
-        if (odpowiedz == 1 && !numeruj && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, 0))
-            return false;
+        const bool wpisany = odpowiedz == 1 && !numeruj;
         PozycjaNoty zapisana = w;
+        if (wpisany && !PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, zapisana, 0))
+            return false;
         const auto wstaw = [&](FbTransakcja& t) {
             if (numeruj)
                 zapisana.Numer = NumerDoZapisu(t, model_.AktualnaFirma, w.Data);
+            else if (wpisany)
+                SprawdzNumerPrzedZapisem(t, model_.AktualnaFirma, zapisana, 0);
             FbZapytanie q(t, SqlInsertNoty() + QStringLiteral("\r\nRETURNING IDNOTA"));
             q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(model_.AktualnaFirma.IDFIRMA));
             UstawParametryPozycji(q, zapisana);
             q.wykonaj();
             nowa = static_cast<int>(q.calkowita(0));
         };
-        if (numeruj)
+        if (numeruj || wpisany)
             FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, wstaw);
         else
             model_.Zapisz(wstaw);
@@ -102,12 +108,10 @@ void EdycjaNot::actPopraw()
         return;
     const int idNoty = model_.IDNOTABiezacej();
     PozycjaNoty p = biezacaPozycja();
-    const auto zapisz = [&](const PozycjaNoty& w) {
-        if (!PotwierdzDolaczenie(model_.dm(), model_.AktualnaFirma, w, idNoty))
-            return false;
-        model_.ZmienPozycje(idNoty, w);
-        return true;
-    };
+    // Compared on OK with the position as stored then; the note it belongs
+    // to keeps one date and one recipient.
+    PoprawaPozycji poprawa(model_.dm(), model_.AktualnaFirma, idNoty, p);
+    const auto zapisz = [&](const PozycjaNoty& w) { return poprawa.Zapisz(w); };
     if (!uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p, zapisz))
         return;
     // The changed position stays current, wherever its new date puts it.

@@ -50,3 +50,22 @@ bool ZmienPozycjeNoty(FbTransakcja& t, int idNoty, const PozycjaNoty& p)
     q.wykonaj();
     return !q.jestNull(0);
 }
+
+std::optional<PozycjaNoty> CzytajPozycjeNoty(FbTransakcja& t, int idNoty)
+{
+    FbZapytanie q(t, QStringLiteral("select NUMER, DATA, IDKONTRAHENT, OBCIAZYLISMY, UZNALISMY, TRESC from NOTA "
+                                    "where IDNOTA=:id"));
+    q.ustaw(QStringLiteral("id"), FbWartosc::calkowita(idNoty));
+    q.otworz();
+    std::optional<PozycjaNoty> p;
+    if (q.nastepny())
+        p = PozycjaNoty{static_cast<int>(q.calkowita(0)), DataZDniaBazy(static_cast<int>(q.calkowita(1))),
+                        static_cast<int>(q.calkowita(2)), q.kwota(3), q.kwota(4), przytnij(q.tekst(5))};
+    q.zamknij();
+    return p;
+}
+
+QString OdmowaUsunietejPozycji()
+{
+    return QStringLiteral("Tej pozycji noty już nie ma: usunięto ją na innym stanowisku. Zmian nie zapisano.");
+}

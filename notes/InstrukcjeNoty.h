@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FbTransakcja;
 class FbZapytanie;
 
@@ -16,3 +18,8 @@ void UstawParametryPozycji(FbZapytanie& q, const PozycjaNoty& p);
 // The UPDATE of one position in t; false when the position is not there
 // any more (deleted on another workstation since the list was read).
 bool ZmienPozycjeNoty(FbTransakcja& t, int idNoty, const PozycjaNoty& p);
+// The position as stored, read in t, its text trimmed as the list shows
+// it; none when it is not there any more.
+std::optional<PozycjaNoty> CzytajPozycjeNoty(FbTransakcja& t, int idNoty);
+// The refusal of a change of a position deleted on another workstation.
+QString OdmowaUsunietejPozycji();

@@ -142,9 +142,7 @@ void ModelOknaGlownego::ZmienPozycje(int idNoty, const PozycjaNoty& p)
 {
     Zapisz([&](FbTransakcja& t) {
         if (!ZmienPozycjeNoty(t, idNoty, p))
-            throw std::runtime_error(QStringLiteral("Tej pozycji noty już nie ma: usunięto ją na innym stanowisku. "
-                                                    "Zmian nie zapisano.")
-                                         .toStdString());
+            throw std::runtime_error(OdmowaUsunietejPozycji().toStdString());
     });
 }
 

@@ -3,7 +3,6 @@
 #include "app/Komunikaty.h"
 #include "data/DataDnia.h"
 #include "data/FbZapytanie.h"
-#include "data/Tekst.h"
 #include "notes/InstrukcjeNoty.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PozycjaNoty.h"
@@ -22,17 +21,7 @@ PozycjaNoty pozycjaWiersza(const ListaNot& lista, int r)
 // the list trims it.
 bool bezZmian(FbTransakcja& t, int idNoty, const PozycjaNoty& byla)
 {
-    FbZapytanie q(t, QStringLiteral("select NUMER, DATA, IDKONTRAHENT, OBCIAZYLISMY, UZNALISMY, TRESC from NOTA "
-                                    "where IDNOTA=:id"));
-    q.ustaw(QStringLiteral("id"), FbWartosc::calkowita(idNoty));
-    q.otworz();
-    bool taSama = false;
-    if (q.nastepny())
-        taSama = PozycjaNoty{static_cast<int>(q.calkowita(0)), DataZDniaBazy(static_cast<int>(q.calkowita(1))),
-                             static_cast<int>(q.calkowita(2)), q.kwota(3), q.kwota(4), przytnij(q.tekst(5))}
-                 == byla;
-    q.zamknij();
-    return taSama;
+    return CzytajPozycjeNoty(t, idNoty) == byla;
 }
 
 }  // namespace

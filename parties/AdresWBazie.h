@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ZmianyWMiedzyczasie.h"
 #include "data/FbWartosc.h"
 #include "data/FbZapytanie.h"
 
@@ -39,8 +40,26 @@ void UstawAdres(FbZapytanie& q, const Rekord& r)
 }
 
 // Runs a statement that changes a list's table in a transaction of its own
-// (FbTransakcja::Zapis), its parameters bound by wiaz, then dalej (what
-// belongs to the same change), and commits. On failure nothing of it stays
+// (FbTransakcja::Zapis), after najpierw (a check that may refuse the
+// change), its parameters bound by wiaz, then dalej (what belongs to the
+// same change), and commits. On failure nothing of it stays
 // and the error goes on; the list's snapshot is not touched either way.
 void WykonajZapis(FbPolaczenie& polaczenie, const QString& sql, const std::function<void(FbZapytanie&)>& wiaz,
-                  const std::function<void(FbZapytanie&, FbTransakcja&)>& dalej = {});
+                  const std::function<void(FbZapytanie&, FbTransakcja&)>& dalej = {},
+                  const std::function<void(FbTransakcja&)>& najpierw = {});
+
+// The name and address fields that differ between a record as a dialog was
+// opened with it and as it is stored now, under their dialog labels.
+template <class Rekord>
+void PorownajAdres(QList<ZmianaPola>& zmiany, const Rekord& bylo, const Rekord& jest)
+{
+    PorownajPole(zmiany, QStringLiteral("Nazwa"), bylo.NAZWA1, jest.NAZWA1);
+    PorownajPole(zmiany, QStringLiteral("Nazwa (druga linia)"), bylo.NAZWA2, jest.NAZWA2);
+    PorownajPole(zmiany, QStringLiteral("Ulica"), bylo.ULICA, jest.ULICA);
+    PorownajPole(zmiany, QStringLiteral("Numer"), bylo.NUMERDOMU, jest.NUMERDOMU);
+    PorownajPole(zmiany, QStringLiteral("Kod"), bylo.KODPOCZTOWY, jest.KODPOCZTOWY);
+    PorownajPole(zmiany, QStringLiteral("Miejscowość"), bylo.MIEJSCOWOSC, jest.MIEJSCOWOSC);
+    PorownajPole(zmiany, QStringLiteral("Kraj"), bylo.KRAJ, jest.KRAJ);
+    PorownajPole(zmiany, QStringLiteral("NIP"), bylo.NIP, jest.NIP);
+    PorownajPole(zmiany, QStringLiteral("Telefon (kontakt)"), bylo.TELEFON, jest.TELEFON);
+}

@@ -10,6 +10,8 @@
 #include "data/Platnosci.h"
 #include "data/Tekst.h"
 
+#include <stdexcept>
+
 namespace {
 
 const QString kSqlLista = QStringLiteral("select * from FIRMA order by nazwa1,nazwa2");
@@ -22,7 +24,13 @@ const QString kSqlUpdate = QStringLiteral(
     "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
     "SYSTEMNUMERACJI=:systemnumeracji, NRMIESIECZNA=:nrmiesieczna WHERE IDFIRMA=:idfirma");
 const QString kSqlDelete = QStringLiteral("DELETE FROM FIRMA WHERE IDFIRMA=:ID");
+const QString kSqlFirma = QStringLiteral("select * from FIRMA where IDFIRMA=:idfirma");
 const QString kSqlNotyFirmy = QStringLiteral("select first 1 IDNOTA from NOTA where IDFIRMA=:idfirma");
+
+QString NazwaSerii(bool miesieczna)
+{
+    return miesieczna ? QStringLiteral("miesięczny") : QStringLiteral("roczny");
+}
 
 }  // namespace
 
@@ -74,7 +82,43 @@ RekordFirmy ModelOknaFirm::rekordBiezacy(int& idFirmy) const
     return wiersz(biezacy_).dane;
 }
 
-void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy)
+void ModelOknaFirm::sprawdzBezZmian(FbTransakcja& t, int idFirmy, RekordFirmy& oczekiwany) const
+{
+    FbZapytanie q(t, kSqlFirma);
+    q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy));
+    q.otworz();
+    if (!q.nastepny())
+        throw std::runtime_error(
+            QStringLiteral("Tej firmy już nie ma: usunięto ją na innym stanowisku. Zmian nie zapisano.").toStdString());
+    RekordFirmy jest;
+    CzytajAdres(q, jest);
+    jest.SYSTEMNUMERACJI = q.tekstPrzyciety("SYSTEMNUMERACJI");
+    jest.NrMiesieczna = FlagaZTekstu(q.tekstPrzyciety("NRMIESIECZNA"));
+    q.zamknij();
+    if (oczekiwany.platnosci)
+        jest.platnosci = CzytajPlatnosci(t, idFirmy).value_or(DanePlatnosci{});
+    if (jest == oczekiwany)
+        return;
+    QList<ZmianaPola> zmiany;
+    PorownajAdres(zmiany, oczekiwany, jest);
+    PorownajPole(zmiany, QStringLiteral("System numeracji"), NazwaSerii(oczekiwany.NrMiesieczna),
+                 NazwaSerii(jest.NrMiesieczna));
+    PorownajPole(zmiany, QStringLiteral("Szablon numeracji"), oczekiwany.SYSTEMNUMERACJI, jest.SYSTEMNUMERACJI);
+    if (oczekiwany.platnosci && jest.platnosci) {
+        const DanePlatnosci &a = *oczekiwany.platnosci, &b = *jest.platnosci;
+        PorownajPole(zmiany, QStringLiteral("Numer rachunku"), a.NRKONTA, b.NRKONTA);
+        PorownajPole(zmiany, QStringLiteral("Bank"), a.BANK, b.BANK);
+        PorownajPole(zmiany, QStringLiteral("Termin płatności (dni)"), QString::number(a.TERMIN),
+                     QString::number(b.TERMIN));
+        PorownajPole(zmiany, QStringLiteral("Sposób zapłaty"), a.SPOSOB, b.SPOSOB);
+    }
+    oczekiwany = jest;
+    throw std::runtime_error(
+        OdmowaZmienionych(QStringLiteral("Dane tej firmy zmieniono w międzyczasie na innym stanowisku:"), zmiany)
+            .toStdString());
+}
+
+void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy, RekordFirmy* oczekiwany)
 {
     // The payment details in the same transaction: both or neither.
     WykonajZapis(
@@ -89,6 +133,10 @@ void ModelOknaFirm::zapisz(const QString& sql, const RekordFirmy& r, int idFirmy
         [&](FbZapytanie& q, FbTransakcja& t) {
             if (r.platnosci)
                 ZapiszPlatnosci(t, idFirmy ? idFirmy : static_cast<int>(q.calkowita(0)), *r.platnosci);
+        },
+        [&](FbTransakcja& t) {
+            if (oczekiwany)
+                sprawdzBezZmian(t, idFirmy, *oczekiwany);
         });
 }
 
@@ -166,9 +214,12 @@ void ModelOknaFirm::Popraw()
     dolaczPlatnosci(przed, id);
     RekordFirmy r = przed;
     const bool ok = uzytkownik().EdytujFirme(r, false, [&](const RekordFirmy& w) {
+        // What another workstation changed since is said before anything
+        // is asked; przed then holds it, so OK again overwrites it.
+        FbTransakcja::Zapis(dm_.IBDatabase1, [&](FbTransakcja& t) { sprawdzBezZmian(t, id, przed); });
         if (!potwierdzNumeracje(przed, w, id))
             return false;
-        zapisz(kSqlUpdate, w, id);
+        zapisz(kSqlUpdate, w, id, &przed);
         return true;
     });
     if (!ok)

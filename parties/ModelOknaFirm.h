@@ -53,7 +53,10 @@ private:
     int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const override;
     void UstawDostepnosc();
     RekordFirmy rekordBiezacy(int& idFirmy) const;
-    void zapisz(const QString& sql, const RekordFirmy& r, int idFirmy);
+    // idFirmy > 0 with oczekiwany: the change of that company, refused when
+    // its row no longer holds oczekiwany (which then takes what was found).
+    void zapisz(const QString& sql, const RekordFirmy& r, int idFirmy, RekordFirmy* oczekiwany = nullptr);
+    void sprawdzBezZmian(FbTransakcja& t, int idFirmy, RekordFirmy& oczekiwany) const;
     // The company's payment details into r, when the database has them
     // (the defaults for a new company, idFirmy 0).
     void dolaczPlatnosci(RekordFirmy& r, int idFirmy);

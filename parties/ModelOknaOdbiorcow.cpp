@@ -8,6 +8,8 @@
 #include "data/DM.h"
 #include "data/Kwerendy.h"
 
+#include <stdexcept>
+
 namespace {
 
 const QString kSqlInsert = QStringLiteral(
@@ -19,6 +21,7 @@ const QString kSqlUpdate = QStringLiteral(
     "MIEJSCOWOSC=:miejscowosc, KODPOCZTOWY=:kodpocztowy, NIP=:nip, KRAJ=:kraj, TELEFON=:telefon, "
     "AKTYWNY=:aktywny WHERE IDKONTRAHENT=:idkontrahent");
 const QString kSqlDelete = QStringLiteral("DELETE FROM KONTRAHENT WHERE IDKONTRAHENT=:ID");
+const QString kSqlOdbiorca = QStringLiteral("select * from KONTRAHENT where IDKONTRAHENT=:idkontrahent");
 
 }  // namespace
 
@@ -114,16 +117,49 @@ RekordOdbiorcy ModelOknaOdbiorcow::rekordBiezacy(int& idOdbiorcy) const
     return wiersz(biezacy_).dane;
 }
 
-void ModelOknaOdbiorcow::zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy)
+void ModelOknaOdbiorcow::sprawdzBezZmian(FbTransakcja& t, int idOdbiorcy, RekordOdbiorcy& oczekiwany) const
 {
-    WykonajZapis(dm_.IBDatabase1, sql, [&](FbZapytanie& q) {
-        if (q.maParametr(QStringLiteral("idfirma")))
-            q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
-        UstawAdres(q, r);
-        q.ustaw(QStringLiteral("aktywny"), FbWartosc::napis(FlagaNaTekst(r.Aktywny)));
-        if (q.maParametr(QStringLiteral("idkontrahent")))
-            q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
-    });
+    FbZapytanie q(t, kSqlOdbiorca);
+    q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
+    q.otworz();
+    if (!q.nastepny())
+        throw std::runtime_error(
+            QStringLiteral("Tego odbiorcy już nie ma: usunięto go na innym stanowisku. Zmian nie zapisano.")
+                .toStdString());
+    RekordOdbiorcy jest;
+    CzytajAdres(q, jest);
+    jest.Aktywny = FlagaZTekstu(q.tekstPrzyciety("AKTYWNY"));
+    q.zamknij();
+    if (jest == oczekiwany)
+        return;
+    QList<ZmianaPola> zmiany;
+    PorownajAdres(zmiany, oczekiwany, jest);
+    PorownajPole(zmiany, QStringLiteral("Aktywny"), oczekiwany.Aktywny ? QStringLiteral("tak") : QStringLiteral("nie"),
+                 jest.Aktywny ? QStringLiteral("tak") : QStringLiteral("nie"));
+    oczekiwany = jest;
+    throw std::runtime_error(
+        OdmowaZmienionych(QStringLiteral("Dane tego odbiorcy zmieniono w międzyczasie na innym stanowisku:"), zmiany)
+            .toStdString());
+}
+
+void ModelOknaOdbiorcow::zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy,
+                                RekordOdbiorcy* oczekiwany)
+{
+    WykonajZapis(
+        dm_.IBDatabase1, sql,
+        [&](FbZapytanie& q) {
+            if (q.maParametr(QStringLiteral("idfirma")))
+                q.ustaw(QStringLiteral("idfirma"), FbWartosc::calkowita(idFirmy_));
+            UstawAdres(q, r);
+            q.ustaw(QStringLiteral("aktywny"), FbWartosc::napis(FlagaNaTekst(r.Aktywny)));
+            if (q.maParametr(QStringLiteral("idkontrahent")))
+                q.ustaw(QStringLiteral("idkontrahent"), FbWartosc::calkowita(idOdbiorcy));
+        },
+        {},
+        [&](FbTransakcja& t) {
+            if (oczekiwany)
+                sprawdzBezZmian(t, idOdbiorcy, *oczekiwany);
+        });
 }
 
 void ModelOknaOdbiorcow::Dodaj()
@@ -148,10 +184,13 @@ void ModelOknaOdbiorcow::Popraw()
 {
     int id = 0;
     RekordOdbiorcy r = rekordBiezacy(id);
+    // Compared on OK with the row as stored then: what another workstation
+    // changed since is refused once, named, and OK again overwrites it.
+    RekordOdbiorcy przed = r;
     const bool ok = uzytkownik().EdytujOdbiorce(r, wybor_, false, [&](const RekordOdbiorcy& w) {
         // Without a current row there is no record to change.
         if (id != 0)
-            zapisz(kSqlUpdate, w, id);
+            zapisz(kSqlUpdate, w, id, &przed);
         return true;
     });
     if (!ok)

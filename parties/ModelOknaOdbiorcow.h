@@ -65,7 +65,11 @@ private:
     int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const override;
     void UstawDostepnosc();
     RekordOdbiorcy rekordBiezacy(int& idOdbiorcy) const;
-    void zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy);
+    // idOdbiorcy > 0 with oczekiwany: the change of that recipient, refused
+    // when its row no longer holds oczekiwany (which then takes what was
+    // found).
+    void zapisz(const QString& sql, const RekordOdbiorcy& r, int idOdbiorcy, RekordOdbiorcy* oczekiwany = nullptr);
+    void sprawdzBezZmian(FbTransakcja& t, int idOdbiorcy, RekordOdbiorcy& oczekiwany) const;
 
     TDataModule1& dm_;
     int idFirmy_;

@@ -9,6 +9,7 @@
 #include "notes/PrzesuwaniePozycji.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -176,4 +177,138 @@ TEST_F(Konflikty, PrzesuniecieObokPozycjiZmienionejGdzieIndziej)
     Bezpiecznie([&] { PrzesuwaniePozycji(model).actDown(); });
     EXPECT_EQ(ui.komunikaty.size(), 1) << ui.teksty().join(" | ").toStdString();
     EXPECT_EQ(wBazie(), QStringList({"1:Y drugiego", "1:X", "2:Z"}));
+}
+
+namespace {
+
+// Two workstations through the server, each with its own list, the
+// one scripted seam answering for both.
+class KonfliktySerwer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!BazaTestowa::jestSerwer())
+            GTEST_SKIP() << "no Firebird server in this run";
+        UstawStanNot();
+        dm1 = std::make_unique<TDataModule1>(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+        dm2 = std::make_unique<TDataModule1>(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+        firma = DodajFirme(*dm1, "Wspólna", "NN/MM/RRRR", true);
+        odbiorca = DodajOdbiorce(*dm1, firma, "Odbiorca");
+        ustawienia().IDFirma = firma;
+        m1 = std::make_unique<ModelOknaGlownego>(*dm1);
+        m2 = std::make_unique<ModelOknaGlownego>(*dm2);
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::system());
+        UstawFormaty();
+    }
+    static void start(ModelOknaGlownego& m)
+    {
+        m.WybierzFirmeNaStarcie();
+        m.WczytajListeNot();
+    }
+    // NUMER/DATA:TRESC:OBCIAZYLISMY of every position, as committed.
+    QStringList wBazie()
+    {
+        QStringList w;
+        FbZapytanie q(dm1->IBTransaction1, "select NUMER, DATA, trim(TRESC), OBCIAZYLISMY from NOTA order by IDNOTA");
+        q.otworz();
+        while (q.nastepny())
+            w << QStringLiteral("%1/%2:%3:%4").arg(q.calkowita(0)).arg(q.calkowita(1)).arg(q.tekst(2)).arg(
+                     q.kwota(3) / 10000);
+        q.zamknij();
+        dm1->IBTransaction1.zatwierdz();
+        return w;
+    }
+
+    FalszywyUzytkownik ui;
+    BazaTestowa baza;
+    std::unique_ptr<TDataModule1> dm1, dm2;
+    std::unique_ptr<ModelOknaGlownego> m1, m2;
+    int firma = 0, odbiorca = 0;
+};
+
+}  // namespace
+
+// Both open the same position; the second saves 290,00 while the first's
+// dialog stands open. The first's 291,00 is refused, naming what the other
+// changed, instead of writing it and its old text over that; the dialog
+// keeps what was typed, and OK again overwrites knowingly.
+TEST_F(KonfliktySerwer, ZapisNaPozycjiZmienionejOdOtwarciaDialoguJestOdmowionyRaz)
+{
+    DodajNote(*dm1, firma, odbiorca, k5Marca2024, 1, 2500000, 0, "treść");
+    start(*m1);
+    start(*m2);
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        Bezpiecznie([&] { EdycjaNot(*m2).actPopraw(); });
+        p.Obciazylismy = 2910000;
+        return true;
+    };
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Obciazylismy = 2900000;
+        p.Tresc = "treść z drugiego";
+        return true;
+    };
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        EXPECT_EQ(p.Obciazylismy, 2910000);
+        EXPECT_EQ(p.Tresc, "treść");
+        EXPECT_EQ(wBazie(), QStringList({"1/45356:treść z drugiego:290"}));
+        return true;
+    };
+    Bezpiecznie([&] { EdycjaNot(*m1).actPopraw(); });
+
+    EXPECT_EQ(ui.teksty(), QStringList({"Tę pozycję noty zmieniono w międzyczasie na innym stanowisku:\r\n"
+                                        "  Obciążyliśmy: 290,00 (było 250,00)\r\n"
+                                        "  Treść noty: treść z drugiego (było treść)\r\n"
+                                        "Zmian nie zapisano. Proszę sprawdzić wpisane wartości: ponowne OK zapisze "
+                                        "je w miejsce tamtych zmian."}));
+    EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty());
+    EXPECT_EQ(wBazie(), QStringList({"1/45356:treść:291"}));
+}
+
+// The two rules meet: while this one edits a position's text, the other
+// moves the whole note to another day. The save says the date changed;
+// OK again with the old date in the dialog would move the note back, so
+// that is asked first (No keeps the dialog); with the new date the text is
+// stored and the note stays whole.
+TEST_F(KonfliktySerwer, DataNotyZmienionaGdzieIndziejPodczasPoprawy)
+{
+    DodajNote(*dm1, firma, odbiorca, k5Marca2024, 1, 10000, 0, "a");
+    DodajNote(*dm1, firma, odbiorca, k5Marca2024, 1, 20000, 0, "b");
+    start(*m1);
+    start(*m2);
+    m1->ustawBiezacy(0);
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        ui.odpowiedzi << kIdTak;
+        Bezpiecznie([&] { EdycjaNot(*m2).actPopraw(); });
+        p.Tresc = "a moja";
+        return true;
+    };
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Data = QDate(2024, 3, 7);
+        return true;
+    };
+    ui.odpowiedziPozycji << [&](PozycjaNoty& p) {
+        EXPECT_EQ(p.Data, QDate(2024, 3, 5));
+        ui.odpowiedzi << kIdNie;
+        return true;
+    };
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        EXPECT_EQ(p.Tresc, "a moja");
+        p.Data = QDate(2024, 3, 7);
+        return true;
+    };
+    Bezpiecznie([&] { EdycjaNot(*m1).actPopraw(); });
+
+    const QStringList t = ui.teksty();
+    ASSERT_EQ(t.size(), 3) << t.join(" | ").toStdString();
+    EXPECT_TRUE(t[0].startsWith("Pozycja należy do noty nr 1/03/2024 z dnia 05.03.2024, która ma 2 pozycje."))
+        << t[0].toStdString();
+    EXPECT_TRUE(t[1].startsWith("Tę pozycję noty zmieniono w międzyczasie na innym stanowisku:\r\n"
+                                "  Data: 07.03.2024 (było 05.03.2024)\r\n"))
+        << t[1].toStdString();
+    EXPECT_TRUE(t[2].contains("Czy zmienić datę na 05.03.2024 w całej nocie")) << t[2].toStdString();
+    EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty());
+    EXPECT_EQ(wBazie(), QStringList({"1/45358:a moja:1", "1/45358:b:2"}));
 }

@@ -9,7 +9,9 @@
 #include "app/Ustawienia.h"
 #include "data/DM.h"
 #include "data/DataDnia.h"
+#include "data/FormatNumeru.h"
 #include "notes/EditNota.h"
+#include "notes/DolaczenieDoNoty.h"
 #include "notes/EdycjaNot.h"
 #include "notes/FiltrNot.h"
 #include "notes/ModelEdycjiNoty.h"
@@ -100,6 +102,56 @@ void wpiszTresc(QPlainTextEdit* pole, const QString& tekst)
         else
             QTest::sendKeyEvent(QTest::Click, pole, Qt::Key_unknown, QString(z), Qt::NoModifier);
     }
+}
+
+// Replaces the number as typed.
+void wpiszNumer(TfrmEditNota* okno, const QString& numer)
+{
+    okno->rxseNumer->setFocus();
+    okno->rxseNumer->selectAll();
+    QTest::keyClicks(okno->rxseNumer, numer);
+}
+
+// Replaces the date with its digits typed, and leaves the field with Tab.
+void wpiszDate(PoleDaty* pole, const QDate& data)
+{
+    pole->setFocus();
+    pole->selectAll();
+    QTest::keyClicks(pole, data.toString(QStringLiteral("ddMMyyyy")));
+    QTest::keyClick(pole, Qt::Key_Tab);
+}
+
+// Another day of today's month, for a second note of the same period.
+QDate innyDzienMiesiaca()
+{
+    const QDate dzis = QDate::currentDate();
+    return dzis.day() > 1 ? dzis.addDays(-1) : dzis.addDays(1);
+}
+
+QString dzien(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// NUMER/DATA:TRESC:IDKONTRAHENT of every position in IDNOTA order.
+QStringList notyWBazie(TDataModule1& dm)
+{
+    QStringList w;
+    FbZapytanie q(dm.IBTransaction1, "select NUMER, DATA, trim(TRESC), IDKONTRAHENT from NOTA order by IDNOTA");
+    q.otworz();
+    while (q.nastepny())
+        w << QStringLiteral("%1/%2:%3:%4").arg(q.calkowita(0)).arg(dzien(DataZDniaBazy(q.calkowita(1))),
+                                                                   q.tekst(2)).arg(q.calkowita(3));
+    q.zamknij();
+    dm.IBTransaction1.zatwierdz();
+    return w;
+}
+
+QString odmowaNumeru(int numer, const QDate& data, const QString& odbiorca)
+{
+    return "Numer " + FormatujNumer("NN/MM/RRRR", numer, data) + " ma już nota z dnia " + dzien(data)
+           + " dla odbiorcy " + odbiorca
+           + ".\r\nJeden numer należy do jednej noty (jednej daty i jednego odbiorcy): proszę wpisać inny numer.";
 }
 
 // A company with a recipient and the program's state for its main window.
@@ -432,4 +484,156 @@ TEST_F(DialogNoty, NaSzczycieZakresuNumerWpisywanyRecznie)
     });
     EdycjaNot(model).actDodaj();
     EXPECT_EQ(trescWBazie(), QStringList({"2147483647:ostatnia", "12:"}));
+}
+
+// A number typed over the proposal that another day's note of the month
+// holds is refused, naming that note; the dialog keeps what was typed and
+// a free number saves. The same number on that note's own day joins it
+// once asked, and the position takes the note's recipient.
+TEST_F(DialogNoty, WpisanyNumerInnejNotyJestOdmowiony)
+{
+    const QDate dzis = QDate::currentDate(), inna = innyDzienMiesiaca();
+    const int drugi = DodajOdbiorce(dm, firma, "Drugi");
+    DodajNote(dm, firma, drugi, DzienBazy(inna), 1, 10000, 0, "cudza");
+    start();
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        EXPECT_EQ(okno->rxseNumer->value(), 2);
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "12,5");
+        wpiszTresc(okno->memTresc, "moja");
+        wpiszNumer(okno, "1");
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        EXPECT_EQ(ui.teksty(), QStringList({odmowaNumeru(1, inna, "Drugi")}));
+        EXPECT_EQ(okno->rxseNumer->value(), 1);
+        EXPECT_EQ(okno->rxceObciazylismy->text(), "12,5");
+        EXPECT_EQ(okno->memTresc->toPlainText(), "moja");
+        wpiszNumer(okno, "3");
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    const QString cudza = QStringLiteral("1/%1:cudza:%2").arg(dzien(inna)).arg(drugi);
+    const QString moja = QStringLiteral("3/%1:moja:%2").arg(dzien(dzis)).arg(odbiorca);
+    EXPECT_EQ(notyWBazie(dm), QStringList({cudza, moja}));
+
+    // Number 1 on the other note's own day: a join, asked.
+    ui.odpowiedziWyboru << 1;
+    ui.odpowiedziOdbiorcy << odbiorca;
+    ui.odpowiedzi << kIdTak;
+    wDialogu([&](TfrmEditNota* okno) {
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "1");
+        wpiszTresc(okno->memTresc, "dołączona");
+        wpiszDate(okno->dedtData, inna);
+        wpiszNumer(okno, "1");
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_EQ(ui.teksty().last(),
+              PytanieODolaczenie(FormatujNumer("NN/MM/RRRR", 1, inna), dzien(inna), "Drugi"));
+    EXPECT_EQ(notyWBazie(dm),
+              QStringList({cudza, moja, QStringLiteral("1/%1:dołączona:%2").arg(dzien(inna)).arg(drugi)}));
+}
+
+// Popraw changing the date of one position of a note of two: asked whether
+// the whole note moves (No keeps the dialog), Yes moves both in one go.
+// A date in another month gives the position that month's next free number,
+// after a question.
+TEST_F(DialogNoty, DataJednejPozycjiNotyZmieniaCalaNote)
+{
+    const QDate dzis = QDate::currentDate(), inna = innyDzienMiesiaca(), wczesniej = dzis.addMonths(-1);
+    const int a = DodajNote(dm, firma, odbiorca, DzienBazy(dzis), 1, 10000, 0, "a");
+    const int b = DodajNote(dm, firma, odbiorca, DzienBazy(dzis), 1, 20000, 0, "b");
+    DodajNote(dm, firma, odbiorca, DzienBazy(wczesniej), 1, 30000, 0, "poprzedni miesiąc");
+    DodajNote(dm, firma, odbiorca, DzienBazy(dzis), 2, 40000, 0, "c");
+    start();
+    ASSERT_TRUE(model.PrzejdzDoNoty(b));
+    wDialogu([&](TfrmEditNota* okno) {
+        wpiszDate(okno->dedtData, inna);
+        ui.odpowiedzi << kIdNie;
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        ASSERT_EQ(ui.komunikaty.size(), 1);
+        EXPECT_EQ(ui.teksty()[0],
+                  "Pozycja należy do noty nr " + FormatujNumer("NN/MM/RRRR", 1, dzis) + " z dnia " + dzien(dzis)
+                      + ", która ma 2 pozycje. Jedna nota ma jedną datę i jednego odbiorcę.\r\n\r\n"
+                        "Czy zmienić datę na " + dzien(inna) + " w całej nocie (we wszystkich jej pozycjach) ?\r\n"
+                        "(Nie: powrót do edycji; pozycję można wydzielić jako osobną notę, zmieniając jej numer.)");
+        EXPECT_EQ(ui.komunikaty[0].flagi, kFlagiPytanieNie);
+        EXPECT_EQ(okno->dedtData->date(), inna);
+        ui.odpowiedzi << kIdTak;
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actPopraw();
+    const auto poz = [&](int nr, const QDate& d, const char* t) {
+        return QStringLiteral("%1/%2:%3:%4").arg(nr).arg(dzien(d), t).arg(odbiorca);
+    };
+    EXPECT_EQ(notyWBazie(dm), QStringList({poz(1, inna, "a"), poz(1, inna, "b"), poz(1, wczesniej, "poprzedni miesiąc"),
+                                           poz(2, dzis, "c")}));
+
+    // Position a into the month before, where 1 is taken: it becomes 2 there.
+    ASSERT_TRUE(model.PrzejdzDoNoty(a));
+    ui.odpowiedzi << kIdTak;
+    wDialogu([&](TfrmEditNota* okno) {
+        wpiszDate(okno->dedtData, wczesniej);
+        QTest::keyClick(okno->rxceObciazylismy, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actPopraw();
+    ASSERT_EQ(ui.komunikaty.size(), 3);
+    EXPECT_EQ(ui.teksty()[2], "Data " + dzien(wczesniej) + " należy do innego okresu numeracji niż nota nr "
+                                  + FormatujNumer("NN/MM/RRRR", 1, inna) + " z dnia " + dzien(inna)
+                                  + ", która ma też inne pozycje.\r\nPozycja zostanie wydzielona jako nowa nota z "
+                                    "kolejnym wolnym numerem w tym okresie: "
+                                  + FormatujNumer("NN/MM/RRRR", 2, wczesniej)
+                                  + ".\r\n\r\nCzy zapisać pozycję jako nową notę ?");
+    EXPECT_EQ(notyWBazie(dm), QStringList({poz(2, wczesniej, "a"), poz(1, inna, "b"),
+                                           poz(1, wczesniej, "poprzedni miesiąc"), poz(2, dzis, "c")}));
+}
+
+// Two workstations through the server: while this one's dialog stands open
+// with a typed number, the other gives that number to another day's note.
+// OK is refused naming it, instead of a second note with the number.
+TEST(DialogNotySerwer, NumerNadanyWMiedzyczasieNaInnymStanowiskuJestOdmowiony)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    QTemporaryDir roboczy;
+    UstawStanMarca2024(roboczy.path());
+    const QDate dzis = QDate::currentDate(), inna = innyDzienMiesiaca();
+    OstatniaData() = dzis;
+    BazaTestowa baza;
+    TDataModule1 dm(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    TDataModule1 drugie(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    const int firma = DodajFirme(dm, "Firma", "NN/MM/RRRR", true);
+    const int odbiorca = DodajOdbiorce(dm, firma, "Odbiorca");
+    const int drugi = DodajOdbiorce(dm, firma, "Drugi");
+    ustawienia().IDFirma = firma;
+    ZOknemNoty ui(dm);
+    ModelOknaGlownego model(dm);
+    model.WybierzFirmeNaStarcie();
+    model.WczytajListeNot();
+    ui.odpowiedziOdbiorcy << odbiorca;
+    wDialogu([&](TfrmEditNota* okno) {
+        QTest::mouseClick(okno->bbtnListaKontrahent, Qt::LeftButton);
+        wpiszWPole(okno->rxceObciazylismy, "7");
+        wpiszNumer(okno, "5");
+        DodajNote(drugie, firma, drugi, DzienBazy(inna), 5, 10000, 0, "z drugiego");
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        ASSERT_TRUE(okno->isVisible());
+        EXPECT_EQ(ui.teksty(), QStringList({odmowaNumeru(5, inna, "Drugi")}));
+        wpiszNumer(okno, "6");
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    EdycjaNot(model).actDodaj();
+    EXPECT_EQ(notyWBazie(dm), QStringList({QStringLiteral("5/%1:z drugiego:%2").arg(dzien(inna)).arg(drugi),
+                                           QStringLiteral("6/%1::%2").arg(dzien(dzis)).arg(odbiorca)}));
+    QLocale::setDefault(QLocale::system());
+    UstawFormaty();
 }

@@ -92,8 +92,9 @@ protected:
 
 }  // namespace
 
-// The lists were read before another workstation changed their rows; the
-// changes and the delete made here afterwards still go through.
+// The lists were read before another workstation changed their rows: a
+// change made here is refused once, naming what the other changed, and
+// goes through when OK is pressed again; the delete goes through.
 TEST_F(ZapisStron, ZapisPoZmianieZInnegoStanowiska)
 {
     const int f = DodajFirme(dm, "Firma");
@@ -127,10 +128,98 @@ TEST_F(ZapisStron, ZapisPoZmianieZInnegoStanowiska)
     odbiorcy.ustawBiezacy(1);
     Bezpiecznie([&] { odbiorcy.Kasuj(); });
 
-    EXPECT_EQ(ui.teksty(), QStringList({"Czy usunąć zaznaczonego odbiorcę ?"}));
+    const QString dalej = "\r\nZmian nie zapisano. Proszę sprawdzić wpisane wartości: ponowne OK zapisze je w miejsce "
+                          "tamtych zmian.";
+    EXPECT_EQ(ui.teksty(),
+              QStringList({"Dane tej firmy zmieniono w międzyczasie na innym stanowisku:\r\n"
+                           "  Telefon (kontakt): 111 (było (puste))" + dalej,
+                           "Dane tego odbiorcy zmieniono w międzyczasie na innym stanowisku:\r\n"
+                           "  Telefon (kontakt): 222 (było (puste))" + dalej,
+                           "Czy usunąć zaznaczonego odbiorcę ?"}));
+    EXPECT_EQ(ui.nieudaneZapisy, 2);
     EXPECT_EQ(firmy.wiersz(1).dane.NAZWA2, "po zmianie");
     ASSERT_EQ(odbiorcy.liczba(), 1);
     EXPECT_EQ(odbiorcy.wiersz(0).dane.NAZWA2, "też po zmianie");
+}
+
+// Two workstations through the server edit one company and one recipient.
+// The second saves while the first's dialog stands open; the first's save
+// is refused, naming the other's change, instead of writing its old values
+// back; OK again overwrites knowingly. A row deleted meanwhile is said so.
+TEST(ZapisStronSerwer, ZmianaZInnegoStanowiskaOdmowionaINazwana)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    OstatniOdbiorca() = 0;
+    FrazaOdbiorcy().clear();
+    FalszywyUzytkownik ui;
+    BazaTestowa baza;
+    TDataModule1 dm1(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    TDataModule1 dm2(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    const int f = DodajFirme(dm1, "Firma", "NN", false);
+    DodajOdbiorce(dm1, f, "Odbiorca");
+    ModelOknaFirm firmy1(dm1), firmy2(dm2);
+    firmy1.Otworz();
+    firmy2.Otworz();
+    int wywolanie = 0;
+    ui.edycjaFirmy = [&](RekordFirmy& r, bool) {
+        switch (++wywolanie) {
+        case 1:  // the first's OK; the second saves just before it
+            Bezpiecznie([&] { firmy2.Popraw(); });
+            r.ULICA = "Nowa";
+            return true;
+        case 2:  // the second's dialog
+            r.NIP = "123";
+            r.NrMiesieczna = true;
+            r.SYSTEMNUMERACJI = "NN/MM/RRRR";
+            return true;
+        default:  // the first's OK again, with what was typed
+            EXPECT_EQ(r.ULICA, "Nowa");
+            EXPECT_EQ(r.NIP, "");
+            return true;
+        }
+    };
+    Bezpiecznie([&] { firmy1.Popraw(); });
+    const QString dalej = "\r\nZmian nie zapisano. Proszę sprawdzić wpisane wartości: ponowne OK zapisze je w miejsce "
+                          "tamtych zmian.";
+    EXPECT_EQ(ui.teksty(), QStringList({"Dane tej firmy zmieniono w międzyczasie na innym stanowisku:\r\n"
+                                        "  NIP: 123 (było (puste))\r\n"
+                                        "  System numeracji: miesięczny (było roczny)\r\n"
+                                        "  Szablon numeracji: NN/MM/RRRR (było NN)" + dalej}));
+    EXPECT_EQ(wywolanie, 3);
+    EXPECT_EQ(wierszeBazy(dm1, "select trim(ULICA) || '|' || trim(NIP) || '|' || NRMIESIECZNA from FIRMA"),
+              QStringList({"Nowa||N"}));
+
+    ui.komunikaty.clear();
+    ModelOknaOdbiorcow odbiorcy1(dm1, f, false), odbiorcy2(dm2, f, false);
+    odbiorcy1.Otworz();
+    odbiorcy2.Otworz();
+    wywolanie = 0;
+    ui.edycjaOdbiorcy = [&](RekordOdbiorcy& r, bool, bool) {
+        switch (++wywolanie) {
+        case 1:
+            Bezpiecznie([&] { odbiorcy2.Popraw(); });
+            r.TELEFON = "600";
+            return true;
+        case 2:
+            r.Aktywny = false;
+            return true;
+        case 3:
+            return true;
+        default:  // after the other deleted it: Anuluj
+            return false;
+        }
+    };
+    Bezpiecznie([&] { odbiorcy1.Popraw(); });
+    EXPECT_EQ(ui.teksty(), QStringList({"Dane tego odbiorcy zmieniono w międzyczasie na innym stanowisku:\r\n"
+                                        "  Aktywny: nie (było tak)" + dalej}));
+    EXPECT_EQ(wierszeBazy(dm1, "select trim(TELEFON) || '|' || AKTYWNY from KONTRAHENT"), QStringList({"600|Y"}));
+
+    ui.komunikaty.clear();
+    wywolanie = 2;
+    WykonajSql(dm2, "delete from KONTRAHENT");
+    Bezpiecznie([&] { odbiorcy1.Popraw(); });
+    EXPECT_EQ(ui.teksty(), QStringList({"Tego odbiorcy już nie ma: usunięto go na innym stanowisku. Zmian nie zapisano."}));
 }
 
 // The database refuses the values: the company and the recipient dialogs
