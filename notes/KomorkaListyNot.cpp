@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <QWidget>
 
 KomorkaListyNot::KomorkaListyNot(QObject* rodzic) : QStyledItemDelegate(rodzic) {}
 
@@ -51,6 +52,16 @@ QStringList KomorkaListyNot::LinieKomorki(const QString& tekst, const QFont& czc
     return linie;
 }
 
+int KomorkaListyNot::szerokoscDlaTekstu(const QString& tekst, const QWidget* widok) const
+{
+    // The margins paint() keeps around the text: as last painted, or
+    // before that its own ones (the style gives the text the whole cell).
+    int wciecie = wciecie_;
+    if (wciecie < 0)
+        wciecie = 2 * (widok->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widok) + 1);
+    return widok->fontMetrics().horizontalAdvance(tekst) + wciecie + 2;
+}
+
 void KomorkaListyNot::paint(QPainter* malarz, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const
 {
     QStyleOptionViewItem o = opcje;
@@ -65,6 +76,7 @@ void KomorkaListyNot::paint(QPainter* malarz, const QStyleOptionViewItem& opcje,
     // The text's place with the margins the style keeps for it.
     const int margines = styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widok) + 1;
     const QRect obszar = styl->subElementRect(QStyle::SE_ItemViewItemText, &o, widok).adjusted(margines, 0, -margines, 0);
+    wciecie_ = o.rect.width() - obszar.width();
     const QStringList linie = LinieKomorki(tekst, o.font, obszar.width(), linie_);
     if (linie.isEmpty())
         return;

@@ -20,8 +20,12 @@ public:
     // at most 'ile', the last one elided when text is left over.
     static QStringList LinieKomorki(const QString& tekst, const QFont& czcionka, int szerokosc, int ile);
 
+    // The column width in the view that shows tekst whole on one line.
+    int szerokoscDlaTekstu(const QString& tekst, const QWidget* widok) const;
+
     void paint(QPainter* malarz, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
 
 private:
     int linie_ = 2;
+    mutable int wciecie_ = -1;  // cell width less the text's, as painted
 };

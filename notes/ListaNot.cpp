@@ -120,5 +120,5 @@ QString KwotaListy(int64_t kwota)
 {
     if (kwota == 0)
         return QStringLiteral("---");
-    return KwotaNaTekst(kwota).left(15);
+    return KwotaNaTekst(kwota);
 }

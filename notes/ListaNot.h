@@ -47,5 +47,5 @@ private:
 };
 
 // An amount as the list shows it: "---" for zero, else two decimals with
-// thousands separators, at most 15 characters.
+// thousands separators, whole however large.
 QString KwotaListy(int64_t kwota);

@@ -25,8 +25,8 @@ QLineEdit* NowePoleKwoty(const QString& nazwa, const QString& tekst)
     auto* e = new QLineEdit;
     e->setObjectName(nazwa);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Room for the whole range with its separators and sign.
-    e->setMaxLength(32);
+    // No length limit: the field would cut a long paste short and read
+    // another number; too many digits are refused by their value.
     e->setMinimumWidth(170);
     e->setText(tekst);
     e->setValidator(new WalidatorKwoty(e));

@@ -2,6 +2,8 @@
 
 #include "app/Formaty.h"
 
+#include <QStringList>
+
 namespace {
 
 QString bladZakresu()
@@ -9,106 +11,167 @@ QString bladZakresu()
     return QStringLiteral("Kwota jest za duża: mieści się najwyżej 99 999 999 999 999,99 (co do wartości).");
 }
 
-// The text without thousands separators, as the amount is read.
-QString bezOdstepow(const QString& tekst)
+QString bladZnakow()
 {
-    QString t;
-    t.reserve(tekst.size());
-    for (QChar z : tekst) {
-        // Thousands separators as Polish keyboards and locales write them.
-        if (z == u' ' || z == QChar(0x00A0) || z == QChar(0x202F) || z == u'\t')
-            continue;
-        t += z;
+    return QStringLiteral("Nieprawidłowa kwota: dozwolone są tylko cyfry, znak minus (lub nawiasy), przecinek "
+                          "(lub kropka) dziesiętny i „zł” lub „PLN” po kwocie.");
+}
+
+QString bladGrup(QChar grupy)
+{
+    return grupy == u'.'
+        ? QStringLiteral("Nieprawidłowa kwota: kropka oddziela tysiące tylko w grupach po trzy cyfry (np. 12.345,67).")
+        : QStringLiteral("Nieprawidłowa kwota: przecinek oddziela tysiące tylko w grupach po trzy cyfry (np. 12,345.67).");
+}
+
+// Separators of thousands as Polish keyboards, locales and spreadsheets
+// write them. A tab or a line break inside is no separator: it parts two
+// cells of a sheet.
+bool odstepTysiecy(QChar z)
+{
+    return z == u' ' || z == QChar(0x00A0) || z == QChar(0x202F) || z == QChar(0x2009);
+}
+
+bool minus(QChar z)
+{
+    return z == u'-' || z == QChar(0x2212);
+}
+
+// The currency a sheet or a bank statement writes beside the amount.
+void bezWaluty(QString& t)
+{
+    for (const QString& w : {QStringLiteral("zł"), QStringLiteral("zl"), QStringLiteral("pln")}) {
+        if (t.endsWith(w, Qt::CaseInsensitive)) {
+            t.chop(w.size());
+            t = t.trimmed();
+            break;
+        }
     }
-    return t;
+    if (t.startsWith(QStringLiteral("pln"), Qt::CaseInsensitive))
+        t = t.mid(3).trimmed();
 }
 
-// With both a comma and a point, the one that comes last separates the
-// decimals and the other one the thousands ("1.234,56", "1,234.56").
-QChar separatorDziesietny(const QString& t)
+// True when the separator parts whole thousands: 1 to 3 digits without a
+// leading zero, then groups of exactly 3 ("2.500", "12.345.678").
+bool tysiace(const QString& calkowite, QChar grupy)
 {
-    return t.lastIndexOf(u'.') > t.lastIndexOf(u',') ? u'.' : u',';
+    const QStringList czesci = calkowite.split(grupy);
+    if (czesci.size() < 2 || czesci[0].isEmpty() || czesci[0].size() > 3 || czesci[0][0] == u'0')
+        return false;
+    for (qsizetype i = 1; i < czesci.size(); ++i)
+        if (czesci[i].size() != 3)
+            return false;
+    return true;
 }
 
-bool odmowa(QString* blad, const QString& tekst)
+enum class Odczyt { Dobrze, Inna, TrzeciaCyfra };
+
+Odczyt odmowa(QString* blad, const QString& tekst, Odczyt jaka = Odczyt::Inna)
 {
     if (blad)
         *blad = tekst;
-    return false;
+    return jaka;
+}
+
+// How an amount is read, the same while it is typed and when it is pasted:
+// - around it may stand line breaks and spaces, "zł"/"PLN", parentheses
+//   (an accountant's negative); a minus in front or behind;
+// - spaces (also no-break and narrow ones) part the thousands anywhere;
+// - with a comma and a point, the last one is the decimal separator and
+//   the other one parts thousands;
+// - a point alone parts thousands when the points form whole groups of
+//   three ("2.500", "12.345.678"), and is the decimal point otherwise
+//   ("2.5", "2.50", "0.500" with its third decimal);
+// - a comma alone is the decimal comma;
+// - at most two decimals.
+// Exact: the text is never passed through a double.
+Odczyt czytaj(const QString& tekst, int64_t& wynik, QString* blad)
+{
+    if (blad)
+        blad->clear();
+    QString t = tekst.trimmed();
+    if (t.isEmpty()) {
+        wynik = 0;
+        return Odczyt::Dobrze;
+    }
+    bool ujemna = false;
+    bezWaluty(t);
+    if (t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')')) {
+        ujemna = true;
+        t = t.mid(1, t.size() - 2).trimmed();
+        bezWaluty(t);
+    }
+    t.removeIf(odstepTysiecy);
+    if (!t.isEmpty() && (minus(t.front()) || t.front() == u'+')) {
+        if (minus(t.front()) && ujemna)
+            return odmowa(blad, bladZnakow());
+        ujemna = ujemna || minus(t.front());
+        t.remove(0, 1);
+    } else if (!t.isEmpty() && minus(t.back())) {
+        if (ujemna)
+            return odmowa(blad, bladZnakow());
+        ujemna = true;
+        t.chop(1);
+    }
+    for (QChar z : t)
+        if (!(z >= u'0' && z <= u'9') && z != u'.' && z != u',')
+            return odmowa(blad, bladZnakow());
+
+    const qsizetype kropka = t.lastIndexOf(u'.'), przecinek = t.lastIndexOf(u',');
+    QChar dziesietny, grupy;
+    if (kropka >= 0 && przecinek >= 0) {
+        dziesietny = kropka > przecinek ? u'.' : u',';
+        grupy = kropka > przecinek ? u',' : u'.';
+    } else if (przecinek >= 0) {
+        dziesietny = u',';
+    } else if (kropka >= 0) {
+        if (t.count(u'.') > 1 || tysiace(t, u'.'))
+            grupy = u'.';
+        else
+            dziesietny = u'.';
+    }
+    QString calkowite = t, ulamek;
+    if (!dziesietny.isNull()) {
+        if (t.count(dziesietny) > 1)
+            return odmowa(blad, QStringLiteral("Nieprawidłowa kwota: za dużo separatorów dziesiętnych."));
+        const qsizetype p = t.indexOf(dziesietny);
+        calkowite = t.left(p);
+        ulamek = t.mid(p + 1);
+    }
+    if (!grupy.isNull()) {
+        if (!tysiace(calkowite, grupy))
+            return odmowa(blad, bladGrup(grupy));
+        calkowite.remove(grupy);
+    }
+    if (ulamek.size() > 2)
+        return odmowa(blad, UwagaMiejscPoPrzecinku(), Odczyt::TrzeciaCyfra);
+    if (calkowite.isEmpty() && ulamek.isEmpty())
+        return odmowa(blad, bladZnakow());
+
+    // Magnitude in 1/10000; checked against the column's range at each digit.
+    uint64_t m = 0;
+    for (QChar z : calkowite + ulamek.leftJustified(4, u'0')) {
+        if (m > static_cast<uint64_t>(kMaxKwota))
+            return odmowa(blad, bladZakresu());
+        m = m * 10 + (z.unicode() - u'0');
+    }
+    if (m > static_cast<uint64_t>(kMaxKwota))
+        return odmowa(blad, bladZakresu());
+    wynik = ujemna ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
+    return Odczyt::Dobrze;
 }
 
 }  // namespace
 
 bool CzytajKwote(const QString& tekst, int64_t& wynik, QString* blad)
 {
-    QString t = bezOdstepow(tekst);
-    if (blad)
-        blad->clear();
-    if (t.isEmpty()) {
-        wynik = 0;
-        return true;
-    }
-    bool ujemna = false;
-    qsizetype i = 0;
-    if (t[0] == u'-' || t[0] == QChar(0x2212)) {
-        ujemna = true;
-        ++i;
-    } else if (t[0] == u'+') {
-        ++i;
-    }
-    const QChar dziesietny = separatorDziesietny(t);
-    const QChar grupy = dziesietny == u',' ? u'.' : u',';
-    if (t.contains(u',') && t.contains(u'.'))
-        t.remove(grupy);
-    if (t.count(dziesietny) > 1)
-        return odmowa(blad, QStringLiteral("Nieprawidłowa kwota: za dużo separatorów dziesiętnych."));
-
-    const QString nieprawidlowa = QStringLiteral("Nieprawidłowa kwota: dozwolone są tylko cyfry, znak minus "
-                                                 "i przecinek (lub kropka) dziesiętny.");
-    // Magnitude in 1/10000; checked against the column's range at each digit.
-    uint64_t m = 0;
-    int cyfr = 0, dziesietnych = 0;
-    bool poPrzecinku = false;
-    for (; i < t.size(); ++i) {
-        const QChar z = t[i];
-        if (z == dziesietny) {
-            poPrzecinku = true;
-            continue;
-        }
-        if (z < u'0' || z > u'9')
-            return odmowa(blad, nieprawidlowa);
-        const unsigned c = z.unicode() - u'0';
-        ++cyfr;
-        if (poPrzecinku && ++dziesietnych > 2)
-            return odmowa(blad, UwagaMiejscPoPrzecinku());
-        if (m > static_cast<uint64_t>(kMaxKwota))
-            return odmowa(blad, bladZakresu());
-        m = m * 10 + c;
-    }
-    if (cyfr == 0)
-        return odmowa(blad, nieprawidlowa);
-    for (int d = dziesietnych; d < 4; ++d) {
-        if (m > static_cast<uint64_t>(kMaxKwota))
-            return odmowa(blad, bladZakresu());
-        m *= 10;
-    }
-    if (m > static_cast<uint64_t>(kMaxKwota))
-        return odmowa(blad, bladZakresu());
-    wynik = ujemna ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
-    return true;
+    return czytaj(tekst, wynik, blad) == Odczyt::Dobrze;
 }
 
 bool ZaDuzoMiejscPoPrzecinku(const QString& tekst)
 {
-    const QString t = bezOdstepow(tekst);
-    const qsizetype przecinek = t.lastIndexOf(separatorDziesietny(t));
-    if (przecinek < 0)
-        return false;
-    int cyfr = 0;
-    for (qsizetype i = przecinek + 1; i < t.size(); ++i)
-        if (t[i] >= u'0' && t[i] <= u'9')
-            ++cyfr;
-    return cyfr > 2;
+    int64_t v = 0;
+    return czytaj(tekst, v, nullptr) == Odczyt::TrzeciaCyfra;
 }
 
 QString UwagaMiejscPoPrzecinku()

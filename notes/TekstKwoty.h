@@ -7,15 +7,16 @@
 // The largest magnitude NUMERIC(18,4) holds, in 1/10000.
 constexpr int64_t kMaxKwota = 999999999999999999LL;
 
-// Reads an amount as a Polish user types it: comma or point as the decimal
-// separator, spaces and no-break spaces between the thousands, a sign in
-// front, at most two decimals (grosze). Exact: the text is never passed
-// through a double. An empty text is 0. On failure returns false and says
-// why in blad.
+// Reads an amount as a Polish user types it or pastes it from a sheet or
+// a bank statement: comma or point as the decimal separator, spaces, no-break
+// spaces or points between the thousands, a sign or parentheses, "zł" or
+// "PLN", line breaks around it; at most two decimals (grosze). The rules are
+// in TekstKwoty.cpp. Exact: never through a double. An empty text is 0. On
+// failure returns false and says why in blad.
 bool CzytajKwote(const QString& tekst, int64_t& wynik, QString* blad = nullptr);
 
-// True when the text has a third decimal: the amount fields refuse the key
-// that would type it.
+// True when the text is refused for a third decimal: the amount fields
+// refuse the key that would type it (or the paste that brings it).
 bool ZaDuzoMiejscPoPrzecinku(const QString& tekst);
 QString UwagaMiejscPoPrzecinku();
 

@@ -12,6 +12,7 @@
 #include "notes/EdycjaNot.h"
 #include "notes/FiltrowanieNot.h"
 #include "notes/KomorkaListyNot.h"
+#include "notes/ListaNot.h"
 #include "notes/ModelListyNot.h"
 #include "notes/ModelOknaGlownego.h"
 #include "notes/PrzesuwaniePozycji.h"
@@ -37,6 +38,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +48,8 @@ const QString kSekcjaSiatki = QStringLiteral("SiatkaNot");
 constexpr int kNajwezszaTresc = 100;
 // Rows the smallest window still shows.
 constexpr int kNajmniejWierszy = 3;
+// How long a notice of an operation stays in the status bar.
+constexpr int kCzasKomunikatuMs = 15000;
 }
 
 TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
@@ -85,6 +89,10 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
                        {mnuStronaInternetowa, ImageList1::StronaInternetowa},
                        {mnuFolderWydrukow, ImageList1::FolderWydrukow}, {Archiwizacja1, ImageList1::Archiwizacja},
                        {Dearchiwizacja1, ImageList1::Dearchiwizacja}});
+    // The next command puts away the notice of the previous one. Connected
+    // before the commands themselves, so a notice a command gives stays.
+    for (QAction* a : findChildren<QAction*>())
+        connect(a, &QAction::triggered, this, [this] { pokazKomunikat({}); });
 
     connect(actZmianaFirmy, &QAction::triggered, this, [this] { Bezpiecznie([this] { model_->ZmianaFirmy(); }); });
     // The note list is not re-read after the recipients window.
@@ -145,7 +153,13 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
                     paleta.color(QPalette::Active, QPalette::HighlightedText));
     dbgNota_->setPalette(paleta);
     PrzywrocUkladNaglowka(dbgNota_->horizontalHeader(), kSekcjaSiatki);
-    connect(dbgNota_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolumna) {
+    connect(dbgNota_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolumna, int, int rozmiar) {
+        // An amount column never gets narrower than its widest amount: a
+        // cut or wrapped amount would read as another number.
+        if (rozmiar < szerokoscKwot_.value(kolumna)) {
+            dbgNota_->setColumnWidth(kolumna, szerokoscKwot_.value(kolumna));
+            return;
+        }
         if (kolumna != ModelListyNot::TRESC)
             najmniejszyRozmiarSiatki();
     });
@@ -225,16 +239,24 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     statusBar()->addWidget(panelSzukania_);
     statusBar()->addWidget(panelFirmy_, 1);
     // What the last operation did, e.g. where it saved a PDF: selectable,
-    // so the path can be copied; a long one never widens the window.
-    auto* panelKomunikatu = new QLabel;
-    panelKomunikatu->setObjectName(QStringLiteral("panelKomunikatu"));
-    panelKomunikatu->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    panelKomunikatu->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(panelKomunikatu, 2);
-    connect(model_.get(), &ModelOknaGlownego::komunikatStanu, panelKomunikatu, [panelKomunikatu](const QString& t) {
-        panelKomunikatu->setText(t);
-        panelKomunikatu->setToolTip(t);
-    });
+    // so the path can be copied. Over the status bar across the whole
+    // window, wrapped, so it shows whole (the status bar's panels leave it
+    // little room); a long one never widens the window. For a while only.
+    panelKomunikatu_ = new QLabel;
+    panelKomunikatu_->setObjectName(QStringLiteral("panelKomunikatu"));
+    panelKomunikatu_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panelKomunikatu_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    panelKomunikatu_->setWordWrap(true);
+    panelKomunikatu_->setFrameShape(QFrame::StyledPanel);
+    panelKomunikatu_->setMargin(3);
+    panelKomunikatu_->hide();
+    uklad->addWidget(panelKomunikatu_);
+    czasKomunikatu_ = new QTimer(this);
+    czasKomunikatu_->setObjectName(QStringLiteral("czasKomunikatu"));
+    czasKomunikatu_->setSingleShot(true);
+    czasKomunikatu_->setInterval(kCzasKomunikatuMs);
+    connect(czasKomunikatu_, &QTimer::timeout, this, [this] { pokazKomunikat({}); });
+    connect(model_.get(), &ModelOknaGlownego::komunikatStanu, this, &TfrmMain::pokazKomunikat);
     connect(model_.get(), &ModelOknaGlownego::szukanaZmieniona, this, [this] {
         const QString& szukana = model_->lokSzukana();
         panelSzukania_->setText(QStringLiteral(" Szukane: ") + szukana);
@@ -244,6 +266,7 @@ TfrmMain::TfrmMain(TDataModule1& dm, QWidget* rodzic)
     auto* panelSum = new QLabel(SumyListy{}.tekst());
     panelSum->setObjectName(QStringLiteral("panelSum"));
     statusBar()->addPermanentWidget(panelSum);
+    connect(model_.get(), &ModelOknaGlownego::listaWczytana, this, &TfrmMain::kolumnyKwotWCalosci);
     connect(model_.get(), &ModelOknaGlownego::listaWczytana, panelSum,
             [this, panelSum] { panelSum->setText(model_->sumy().tekst()); });
     // A refresh in the background that takes a while says so; the list
@@ -389,6 +412,32 @@ void TfrmMain::wysokoscWierszy()
     najmniejszyRozmiarSiatki();
 }
 
+void TfrmMain::kolumnyKwotWCalosci()
+{
+    // The widest text of a column is that of its largest or its most
+    // negative amount.
+    const ListaNot& lista = model_->lista();
+    int64_t obcMin = 0, obcMax = 0, uznMin = 0, uznMax = 0;
+    for (int i = 0; i < lista.liczba(); ++i) {
+        const ListaNot::Wiersz& w = lista.wiersz(i);
+        obcMin = qMin(obcMin, w.OBCIAZYLISMY);
+        obcMax = qMax(obcMax, w.OBCIAZYLISMY);
+        uznMin = qMin(uznMin, w.UZNALISMY);
+        uznMax = qMax(uznMax, w.UZNALISMY);
+    }
+    const auto szerokosc = [this](int64_t a, int64_t b) {
+        int s = 0;
+        for (const QString& t : {KwotaListy(a), KwotaListy(b), KwotaListy(0)})
+            s = qMax(s, komorka_->szerokoscDlaTekstu(t, dbgNota_));
+        return s;
+    };
+    szerokoscKwot_[ModelListyNot::sObciazylismy] = szerokosc(obcMin, obcMax);
+    szerokoscKwot_[ModelListyNot::sUznalismy] = szerokosc(uznMin, uznMax);
+    for (int k : {ModelListyNot::sObciazylismy, ModelListyNot::sUznalismy})
+        if (dbgNota_->columnWidth(k) < szerokoscKwot_.value(k))
+            dbgNota_->setColumnWidth(k, szerokoscKwot_.value(k));
+}
+
 void TfrmMain::najmniejszyRozmiarSiatki()
 {
     // The smallest window shows every column whole, the note text with
@@ -422,6 +471,17 @@ void TfrmMain::otworzBiezacy()
         actPopraw->trigger();
     else if (actPokaz->isEnabled())
         actPokaz->trigger();
+}
+
+void TfrmMain::pokazKomunikat(const QString& tekst)
+{
+    panelKomunikatu_->setText(tekst);
+    panelKomunikatu_->setToolTip(tekst);
+    panelKomunikatu_->setVisible(!tekst.isEmpty());
+    if (tekst.isEmpty())
+        czasKomunikatu_->stop();
+    else
+        czasKomunikatu_->start();
 }
 
 bool TfrmMain::eventFilter(QObject* obiekt, QEvent* zdarzenie)

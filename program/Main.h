@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <memory>
@@ -9,6 +10,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableView;
+class QTimer;
 class QWidget;
 class FbZdarzenia;
 class KomorkaListyNot;
@@ -56,6 +58,9 @@ private:
     void pokazBiezacy();
     void wysokoscWierszy();
     void najmniejszyRozmiarSiatki();
+    void kolumnyKwotWCalosci();
+    // A notice of an operation, empty to put it away.
+    void pokazKomunikat(const QString& tekst);
     // Enter or a double-click on a row: "Popraw" where editing is allowed,
     // else "Pokaż".
     void otworzBiezacy();
@@ -65,11 +70,15 @@ private:
     ModelListyNot* modelListy_ = nullptr;
     QTableView* dbgNota_ = nullptr;
     KomorkaListyNot* komorka_ = nullptr;
+    // The widths that show the widest listed amount of each amount column.
+    QHash<int, int> szerokoscKwot_;
     QLabel* pnlWyborFirmy_ = nullptr;
     QPlainTextEdit* Memo1_ = nullptr;
     QLabel* panelFiltru_ = nullptr;
     QLabel* panelFirmy_ = nullptr;
     QLabel* panelSzukania_ = nullptr;
+    QLabel* panelKomunikatu_ = nullptr;
+    QTimer* czasKomunikatu_ = nullptr;
     QMenu* menuKontekstowe_ = nullptr;
     FbZdarzenia* zdarzenia_ = nullptr;
     // Archive and restore, the help links, the last-archive panel.

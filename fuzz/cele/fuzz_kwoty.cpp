@@ -62,7 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t n)
         if (CzytajKwote(tekst, v, &blad)) {
             SPRAWDZ(blad.isEmpty());
             SPRAWDZ(v >= -kMaxKwota && v <= kMaxKwota);
+            SPRAWDZ(!ZaDuzoMiejscPoPrzecinku(tekst));
             sprawdzKwote(v);
+            // As a sheet gives it, with the currency and a line break, it
+            // reads the same.
+            const QString t = tekst.trimmed();
+            if (!t.isEmpty() && t.back().isDigit()) {
+                int64_t w = 0;
+                SPRAWDZ(CzytajKwote(t + QStringLiteral(" zł\r\n"), w, &blad) && w == v);
+            }
         } else {
             SPRAWDZ(!blad.isEmpty());
         }

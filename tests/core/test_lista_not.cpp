@@ -93,6 +93,9 @@ TEST_F(ListaNotTest, ListaFirmyWKolejnosciZOstatnimWierszemBiezacym)
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     UstawFormaty();
     EXPECT_EQ(l.sObciazylismy(2), "1" + nbsp + "234" + nbsp + "567,89");
+    // However large, whole.
+    EXPECT_EQ(KwotaListy(12345678901200LL), "1" + nbsp + "234" + nbsp + "567" + nbsp + "890,12");
+    EXPECT_EQ(KwotaListy(-999999999999999900LL), "-99" + nbsp + "999" + nbsp + "999" + nbsp + "999" + nbsp + "999,99");
     QLocale::setDefault(QLocale::c());
     UstawFormaty();
     EXPECT_EQ(l.sObciazylismy(2), "1" + nbsp + "234" + nbsp + "567.89");

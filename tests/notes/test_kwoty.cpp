@@ -37,7 +37,34 @@ TEST(Kwoty, CzytaToCoWpisujePolskiUzytkownik)
         {"-0,99", true, -9900},
         {"0,005", false, 0},  // grosze are the smallest unit typed
         {"0,1234", false, 0},
-        {"1.234", false, 0},
+        // A point before exactly three digits in whole groups parts the
+        // thousands; before one or two digits it is the decimal point.
+        {"1.234", true, 12340000},
+        {"12.345.678", true, 123456780000LL},
+        {"2.5", true, 25000},
+        {"2.50", true, 25000},
+        {"0.500", false, 0},
+        {"1234.567", false, 0},
+        {"2.5000", false, 0},
+        {"12.345.67", false, 0},
+        {"2.50,00", false, 0},
+        {"1,23.45", false, 0},
+        // As sheets and bank statements give it.
+        {"1 234,56 zł\n", true, 12345600},
+        {"1.234,56 PLN\r\n", true, 12345600},
+        {"PLN -1 234,56", true, -12345600},
+        {"(1 234,56)", true, -12345600},
+        {"(1 234,56 zł)", true, -12345600},
+        {"(1 234,56) zł", true, -12345600},
+        {"1 234,56-", true, -12345600},
+        {"\t12\t", true, 120000},
+        {"12\t34", false, 0},
+        {"12\n34", false, 0},
+        {"-(5)", false, 0},
+        {"(-5)", false, 0},
+        {"1 234,56 EUR", false, 0},
+        {"zł", false, 0},
+        {"()", false, 0},
         {"1 234,567", false, 0},
         {"99999999999999,99", true, 999999999999999900LL},
         {"-99 999 999 999 999,99", true, -999999999999999900LL},
@@ -68,9 +95,9 @@ TEST(Kwoty, CzytaToCoWpisujePolskiUzytkownik)
     EXPECT_EQ(blad, UwagaMiejscPoPrzecinku());
 
     // What the field refuses while it is typed: a third decimal only.
-    for (const char* t : {"0,005", "0.005", "1 234,567", "1.234,567", "-0,001", "12,3456"})
+    for (const char* t : {"0,005", "0.005", "1 234,567", "1.234,567", "-0,001", "12,3456", "2.5000", "(0,505)"})
         EXPECT_TRUE(ZaDuzoMiejscPoPrzecinku(QString::fromUtf8(t))) << t;
-    for (const char* t : {"", "0,05", "1.234,56", "1,234.56", "12a", "1234567", ",", "-"})
+    for (const char* t : {"", "0,05", "1.234,56", "1,234.56", "12a", "1234567", ",", "-", "2.500", "12.345.6"})
         EXPECT_FALSE(ZaDuzoMiejscPoPrzecinku(QString::fromUtf8(t))) << t;
 }
 

@@ -12,11 +12,17 @@
 #include "notes/ModelFiltru.h"
 #include "notes/PoleDaty.h"
 #include "notes/PoleTylkoZListy.h"
+#include "notes/TekstKwoty.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -180,6 +186,131 @@ TEST_F(OknaNot, NowaNotaPropozycjaRegulaOkIEnter)
     EXPECT_EQ(okno.result(), QDialog::Accepted);
     EXPECT_EQ(ui.teksty().size(), daleka ? 2 : 1);
     EXPECT_EQ(model.wynik(), (PozycjaNoty{1, QDate(2025, 4, 1), odbiorca, 0, -12345000, "Za usługi\r\nw marcu"}));
+}
+
+namespace {
+
+// Keys as the user presses them into the focused field; ^ is Home, < and >
+// the arrows, # Backspace.
+void klawisze(QWidget* pole, const QString& tekst)
+{
+    for (QChar z : tekst) {
+        switch (z.unicode()) {
+        case u'^': QTest::keyClick(pole, Qt::Key_Home); break;
+        case u'<': QTest::keyClick(pole, Qt::Key_Left); break;
+        case u'>': QTest::keyClick(pole, Qt::Key_Right); break;
+        case u'#': QTest::keyClick(pole, Qt::Key_Backspace); break;
+        default: wpisz(pole, QString(z));
+        }
+    }
+}
+
+constexpr int64_t kNiePrzyjeta = INT64_MIN;
+
+// An amount typed key by key or pasted through the clipboard (Ctrl+V), and
+// what the field then holds: the amount, or none taken (OK waits), and the
+// hint under the field ("" none). A refused third decimal keeps what was
+// typed before it, and says so.
+struct WpisKwoty {
+    const char* wejscie;
+    bool wklejona;
+    int64_t kwota;
+    const char* uwaga;
+};
+
+const WpisKwoty kWpisyKwot[] = {
+    {"2.500,00", false, 25000000, ""},
+    {"12.345,67", false, 123456700, ""},
+    {"1.000.000,00", false, 10000000000LL, ""},
+    {"2.500", false, 25000000, ""},
+    {"2.5", false, 25000, ""},
+    {"2.50", false, 25000, ""},
+    {"-2.500,50", false, -25005000, ""},
+    {"(1.234,56)", false, -12345600, ""},
+    {"1 234,56 zł", false, 12345600, ""},
+    {"2500,00^>.", false, 25000000, ""},
+    {"2.500,00^>>#", false, 25000000, ""},
+    {"2.50,00", false, kNiePrzyjeta, "grupach po trzy cyfry"},
+    {"2.50,00<<<0", false, 25000000, ""},
+    {"0.505", false, 5000, "Najwyżej dwa miejsca po przecinku"},
+    {"1,234", false, 12300, "Najwyżej dwa miejsca po przecinku"},
+    {"12.3456", false, 123450000, "Najwyżej dwa miejsca po przecinku"},
+    {"12a", false, kNiePrzyjeta, "Nieprawidłowa kwota"},
+    {"2.500,00", true, 25000000, ""},
+    {"12.345,67\n", true, 123456700, ""},
+    {"1 234,56 zł\r\n", true, 12345600, ""},
+    {"1\u00A0234,56\tzł", true, 12345600, ""},
+    {"-1 234,56 PLN", true, -12345600, ""},
+    {"(1 234,56)", true, -12345600, ""},
+    {"1,234.56", true, 12345600, ""},
+    {"12.345.678", true, 123456780000LL, ""},
+    {"1 234,567", true, 0, "Najwyżej dwa miejsca po przecinku"},
+    {"12\t34", true, kNiePrzyjeta, "Nieprawidłowa kwota"},
+    {"1.23,45", true, kNiePrzyjeta, "grupach po trzy cyfry"},
+    {"1 234,56 EUR", true, kNiePrzyjeta, "Nieprawidłowa kwota"},
+    {"123456789012345", true, kNiePrzyjeta, "Kwota jest za duża"},
+};
+
+// Runs the table through one amount field of a dialog; kwota reads what
+// the dialog's model took, ok whether OK is enabled.
+void sprawdzWpisyKwot(QLineEdit* pole, QLabel* uwaga, const std::function<int64_t()>& kwota,
+                      const std::function<bool()>& ok)
+{
+    for (const WpisKwoty& w : kWpisyKwot) {
+        const QString wejscie = QString::fromUtf8(w.wejscie);
+        SCOPED_TRACE((w.wklejona ? "wklejone: " : "wpisane: ") + wejscie.toStdString());
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClick(pole, Qt::Key_Backspace);
+        ASSERT_EQ(kwota(), 0);
+        if (w.wklejona) {
+            QGuiApplication::clipboard()->setText(wejscie);
+            QTest::keyClick(pole, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            klawisze(pole, wejscie);
+        }
+        const QString oczekiwana = QString::fromUtf8(w.uwaga);
+        EXPECT_EQ(uwaga->isHidden(), oczekiwana.isEmpty()) << uwaga->text().toStdString();
+        EXPECT_TRUE(uwaga->text().contains(oczekiwana)) << uwaga->text().toStdString();
+        if (w.kwota == kNiePrzyjeta) {
+            EXPECT_FALSE(ok()) << "nothing is stored while the text cannot be read";
+            continue;
+        }
+        EXPECT_EQ(kwota(), w.kwota);
+        EXPECT_TRUE(ok());
+        // Left, the field shows what it took in the list's form.
+        QTest::keyClick(pole, Qt::Key_Tab);
+        EXPECT_EQ(pole->text(), KwotaPola(w.kwota));
+        EXPECT_EQ(kwota(), w.kwota);
+    }
+}
+
+}  // namespace
+
+TEST_F(OknaNot, KwotaWpisanaLubWklejonaJestTymCoWpisano)
+{
+    {
+        SCOPED_TRACE("nota");
+        ModelEdycjiNoty model(dm, firma, 1, false, PozycjaNoty{3, QDate(2024, 3, 5), odbiorca, 10000, 10000, {}});
+        TfrmEditNota okno(model);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        // The other amount is not 0: OK waits only for this one to be read.
+        sprawdzWpisyKwot(
+            okno.rxceObciazylismy, okno.lblUwagaObciazylismy, [&] { return model.wynik().Obciazylismy; },
+            [&] { return okno.bbtnOK->isEnabled(); });
+    }
+    {
+        SCOPED_TRACE("filtr");
+        FiltrNot filtr = FiltrNot::domyslny(QDate(2024, 3, 31));
+        ModelFiltru model(dm, filtr, firma.IDFIRMA);
+        TfrmFiltr okno(model);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        sprawdzWpisyKwot(
+            okno.rxceObciazylismyOD, okno.lblUwagaObciazylismy, [&] { return model.wynik().ObciazylismyOd; },
+            [&] { return okno.bbtnOK->isEnabled(); });
+    }
 }
 
 TEST_F(OknaNot, EscPodgladIKolejnaPozycja)

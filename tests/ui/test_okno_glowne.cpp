@@ -2,6 +2,7 @@
 #include "Czekaj.h"
 #include "FalszywyUzytkownik.h"
 
+#include "app/Formaty.h"
 #include "app/Komunikaty.h"
 #include "app/QtUzytkownik.h"
 #include "app/Srodowisko.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -257,6 +259,115 @@ TEST_F(OknoGlowne, WieleLiniiTresciWJednymIDwochLiniachWiersza)
     EXPECT_EQ(zawiniete[0].trimmed(), "raz dwa trzy");
     EXPECT_TRUE(zawiniete[1].endsWith(el)) << zawiniete[1].toStdString();
     EXPECT_LE(fm.horizontalAdvance(zawiniete[1]), fm.horizontalAdvance("raz dwa trzy "));
+}
+
+// Where a cell holds dark ink, in the cell's coordinates.
+QRect tuszKomorki(QTableView* siatka, int wiersz, int kolumna)
+{
+    const QImage obraz = siatka->viewport()->grab().toImage();
+    const QRect komorka = siatka->visualRect(siatka->model()->index(wiersz, kolumna));
+    QRect tusz;
+    for (int y = komorka.top() + 1; y < komorka.bottom(); ++y)
+        for (int x = komorka.left() + 1; x < komorka.right(); ++x)
+            if (qGray(obraz.pixel(x, y)) < 128)
+                tusz |= QRect(x - komorka.left(), y - komorka.top(), 1, 1);
+    return tusz;
+}
+
+TEST_F(OknoGlowne, DuzeKwotyWLiscieSaCale)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    UstawFormaty();
+    struct Przywroc {
+        ~Przywroc()
+        {
+            QLocale::setDefault(QLocale::system());
+            UstawFormaty();
+        }
+    } przywroc;
+    const int f = DodajFirme(dm, "Firma testowa", "NN/MM/RRRR");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    DodajNote(dm, f, k, 45356, 1, 12345678901200LL, 0, "Ponad miliard");
+    DodajNote(dm, f, k, 45356, 2, 0, -999999999999999900LL, "Najmniejsza kwota");
+    DodajNote(dm, f, k, 45356, 3, 10000, 0, "Wybrany wiersz");
+    ustawienia().IDFirma = f;
+    TfrmMain okno(dm);
+    okno.resize(1000, 500);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QTableView* siatka = okno.siatka();
+    ASSERT_EQ(siatka->currentIndex().row(), 2) << "the rows looked at are not selected";
+    const QFontMetrics fm = siatka->fontMetrics();
+    const QString nbsp(QChar(0x00A0));
+    const struct {
+        int wiersz, kolumna;
+        QString tekst;
+    } kwoty[] = {
+        {0, ModelListyNot::sObciazylismy, "1" + nbsp + "234" + nbsp + "567" + nbsp + "890,12"},
+        {1, ModelListyNot::sUznalismy, "-99" + nbsp + "999" + nbsp + "999" + nbsp + "999" + nbsp + "999,99"},
+    };
+    // Also after the user drags the column narrower than its amounts.
+    for (bool zwezona : {false, true}) {
+        if (zwezona) {
+            siatka->horizontalHeader()->resizeSection(ModelListyNot::sObciazylismy, 40);
+            siatka->horizontalHeader()->resizeSection(ModelListyNot::sUznalismy, 40);
+            QApplication::processEvents();
+        }
+        for (const auto& kw : kwoty) {
+            SCOPED_TRACE(kw.tekst.toStdString() + (zwezona ? " (zwężona)" : ""));
+            EXPECT_EQ(siatka->model()->index(kw.wiersz, kw.kolumna).data().toString(), kw.tekst);
+            // Drawn whole: on one line, neither wrapped nor elided nor clipped.
+            const QRect tusz = tuszKomorki(siatka, kw.wiersz, kw.kolumna);
+            ASSERT_FALSE(tusz.isEmpty());
+            EXPECT_LT(tusz.height(), fm.height()) << "one line";
+            EXPECT_GE(tusz.width(), fm.horizontalAdvance(kw.tekst) - fm.averageCharWidth());
+            EXPECT_LT(tusz.right(), siatka->columnWidth(kw.kolumna) - 1);
+        }
+    }
+}
+
+TEST_F(OknoGlowne, KomunikatWPaskuStanuCalyIPrzezChwile)
+{
+    wypelnij();
+    TfrmMain okno(dm);
+    okno.resize(800, 500);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const QSize rozmiar = okno.size();
+    auto* stan = okno.findChild<QLabel*>("panelKomunikatu");
+    ASSERT_NE(stan, nullptr);
+    const QString tekst = "Numer 5/03/2024 nadano w międzyczasie na innym stanowisku: nota otrzymała numer 6/03/2024.";
+    emit okno.model().komunikatStanu(tekst);
+    QApplication::processEvents();
+    // Whole within the panel, wrapped when it must, the window as wide as it was.
+    EXPECT_EQ(stan->text(), tekst);
+    EXPECT_TRUE(stan->isVisible());
+    okno.grab().save("/tmp/okno_komunikat.png");
+    const QRect wnetrze = stan->contentsRect();
+    const int zawijanie = stan->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    const QRect potrzebny = stan->fontMetrics().boundingRect(wnetrze, int(Qt::AlignLeft | Qt::AlignTop) | zawijanie, tekst);
+    EXPECT_LE(potrzebny.width(), wnetrze.width());
+    EXPECT_LE(potrzebny.height(), wnetrze.height());
+    EXPECT_EQ(okno.size(), rozmiar);
+
+    // For a while only: 15 s (not waited for here).
+    auto* czas = okno.findChild<QTimer*>("czasKomunikatu");
+    ASSERT_NE(czas, nullptr);
+    EXPECT_TRUE(czas->isActive());
+    EXPECT_EQ(czas->interval(), 15000);
+    czas->start(1);
+    EXPECT_TRUE(czekaj([&] { return stan->text().isEmpty(); }));
+    EXPECT_TRUE(stan->toolTip().isEmpty());
+    EXPECT_FALSE(stan->isVisible());
+
+    // The next command puts it away; the notice a command gives stays.
+    emit okno.model().komunikatStanu(tekst);
+    okno.mnuWierszPodwojny->trigger();
+    EXPECT_TRUE(stan->text().isEmpty());
+    QObject::connect(okno.mnuWierszPodwojny, &QAction::triggered, &okno.model(),
+                     [&] { emit okno.model().komunikatStanu(tekst); });
+    okno.mnuWierszPodwojny->trigger();
+    EXPECT_EQ(stan->text(), tekst);
 }
 
 TEST_F(OknoGlowne, NajmniejszeOknoPokazujeWszystkoATrescBierzeSzerokosc)
