@@ -3,6 +3,7 @@
 #include "data/FbPolaczenie.h"
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
+#include "data/KolejnoscNazw.h"
 #include "data/TabelaPlatnosci.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ public:
     // Whether the payment details can be used on this database: checked,
     // and the table added when missing, at every opening.
     const StanTabeliPlatnosci& platnosci() const { return platnosci_; }
+    // Whether names can be listed in Polish order: checked, and the
+    // collation added when missing, at every opening.
+    const StanKolejnosciNazw& kolejnoscNazw() const { return kolejnoscNazw_; }
 
     FbPolaczenie IBDatabase1;
     FbTransakcja IBTransaction1;
@@ -38,4 +42,5 @@ private:
     QString uzytkownik_;
     QString haslo_;
     StanTabeliPlatnosci platnosci_;
+    StanKolejnosciNazw kolejnoscNazw_;
 };

@@ -86,7 +86,8 @@ TfrmListaWyboru::TfrmListaWyboru(const QString& tytul, const QString& plik, int 
     uklad->addLayout(przyciski);
 
     EnterNaPrzyciskach(this);
-    setFixedSize(szerokosc, wysokosc);
+    // The size asked for, but never less than the buttons need.
+    setFixedSize(QSize(szerokosc, wysokosc).expandedTo(minimumSizeHint()));
     pokazListe();
     ListBox1->setFocus();
 }

@@ -51,8 +51,8 @@ TfrmEditFirma::TfrmEditFirma(ModelEdycjiFirmy& model, QWidget* rodzic) : QDialog
     gbPlatnosci = new GrupaPlatnosci(model_.dane.platnosci);
     bbtnDaneZNip = new PrzyciskDanychZNip(*this, PolaModelu(model_), &model_.dane.platnosci,
                                           [this] { gbPlatnosci->pokaz(); });
-    siatka->addWidget(bbtnDaneZNip, 6, 1, Qt::AlignLeft);
-    siatka->addWidget(gbPlatnosci, 7, 0, 1, 6);
+    umiescPrzyciskNip(bbtnDaneZNip);
+    siatka->addWidget(gbPlatnosci, siatka->rowCount(), 0, 1, 6);
     KolejnoscTab({edtSystemNumeracji, bbtnDaneZNip});
     gbPlatnosci->kolejnosc(bbtnDaneZNip, bbtnOK);
 

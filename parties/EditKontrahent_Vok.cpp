@@ -29,7 +29,7 @@ TfrmEditKontrahent::TfrmEditKontrahent(ModelEdycjiOdbiorcy& model, QWidget* rodz
     setTabOrder(bbtnOK, bbtnAnuluj);
 
     bbtnDaneZNip = new PrzyciskDanychZNip(*this, PolaModelu(model_), nullptr);
-    siatka->addWidget(bbtnDaneZNip, 6, 1, Qt::AlignLeft);
+    umiescPrzyciskNip(bbtnDaneZNip);
     KolejnoscTab({cbAktywny, bbtnDaneZNip, bbtnOK});
 
     zakonczBudowe(this, model_);

@@ -41,7 +41,7 @@ QVariant ModelListyFirm::headerData(int sekcja, Qt::Orientation orientacja, int 
         return {};
     switch (sekcja) {
     case NAZWA1: return QStringLiteral("Nazwa");
-    case NAZWA2: return QStringLiteral(" ");
+    case NAZWA2: return QStringLiteral("Nazwa (druga linia)");
     case ULICA: return QStringLiteral("Ulica");
     case NUMERDOMU: return QStringLiteral("Nr");
     case MIEJSCOWOSC: return QStringLiteral("Miejscowość");

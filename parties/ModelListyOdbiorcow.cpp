@@ -54,7 +54,7 @@ QVariant ModelListyOdbiorcow::headerData(int sekcja, Qt::Orientation orientacja,
     switch (sekcja) {
     case sAktywny: return QStringLiteral("A");
     case NAZWA1: return QStringLiteral("Nazwa");
-    case NAZWA2: return QStringLiteral(" ");
+    case NAZWA2: return QStringLiteral("Nazwa (druga linia)");
     case ULICA: return QStringLiteral("Ulica");
     case NUMERDOMU: return QStringLiteral("Nr");
     case MIEJSCOWOSC: return QStringLiteral("Miejscowość");

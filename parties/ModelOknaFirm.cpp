@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kSqlLista = QStringLiteral("select * from FIRMA order by nazwa1,nazwa2");
 const QString kSqlInsert = QStringLiteral(
     "INSERT INTO FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, KRAJ, TELEFON, "
     "SYSTEMNUMERACJI, NRMIESIECZNA) VALUES (:nazwa1, :nazwa2, :ulica, :numerdomu, :miejscowosc, :kodpocztowy, "
@@ -50,7 +49,10 @@ void ModelOknaFirm::otworzListe()
 {
     FbZapytanie& q = ibqFirma_;
     czytajListe(
-        ibtFirma_, q, [this] { wiersze_.clear(); }, [&q] { q.ustawSql(kSqlLista); },
+        ibtFirma_, q, [this] { wiersze_.clear(); },
+        [this, &q] {
+            q.ustawSql(QStringLiteral("select * from FIRMA order by ") + SortowanieNazw(dm_.kolejnoscNazw()));
+        },
         [this, &q] {
             Wiersz w;
             w.IDFIRMA = static_cast<int>(q.calkowita(q.indeksPola(QStringLiteral("IDFIRMA"))));

@@ -43,17 +43,18 @@ ModelOknaOdbiorcow::ModelOknaOdbiorcow(TDataModule1& dm, int idFirmy, bool wybor
 {
 }
 
-QString ModelOknaOdbiorcow::SqlZarzadzania()
+QString ModelOknaOdbiorcow::SqlZarzadzania(const StanKolejnosciNazw& kolejnosc)
 {
-    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma order by nazwa1,nazwa2");
+    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma order by ") + SortowanieNazw(kolejnosc);
 }
 
-QString ModelOknaOdbiorcow::SqlWyboru()
+QString ModelOknaOdbiorcow::SqlWyboru(const StanKolejnosciNazw& kolejnosc)
 {
-    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma and aktywny='Y' order by nazwa1,nazwa2");
+    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma and aktywny='Y' order by ")
+           + SortowanieNazw(kolejnosc);
 }
 
-QString ModelOknaOdbiorcow::SqlSzukania()
+QString ModelOknaOdbiorcow::SqlSzukania(const StanKolejnosciNazw& kolejnosc)
 {
     // The engine sizes a bare parameter to the column it is compared with
     // (NIP holds 20 characters), so a longer phrase would not fit: each use
@@ -61,13 +62,14 @@ QString ModelOknaOdbiorcow::SqlSzukania()
     QString sql = QStringLiteral(
         "select * from KONTRAHENT where (Upper(NAZWA1) like :SzukanaFraza or Upper(NAZWA2) like :SzukanaFraza or "
         "Upper(MIEJSCOWOSC) like :SzukanaFraza or Upper(NIP) like :SzukanaFraza or Upper(ULICA) like :SzukanaFraza "
-        "or Upper(INNE) like :SzukanaFraza) and (idfirma=:idfirma) order by nazwa1,nazwa2");
+        "or Upper(INNE) like :SzukanaFraza) and (idfirma=:idfirma) order by ");
+    sql += SortowanieNazw(kolejnosc);
     return sql.replace(QStringLiteral(":SzukanaFraza"), QStringLiteral("cast(:SzukanaFraza as varchar(8191))"));
 }
 
 void ModelOknaOdbiorcow::Otworz()
 {
-    sql_ = wybor_ ? SqlWyboru() : SqlZarzadzania();
+    sql_ = wybor_ ? SqlWyboru(dm_.kolejnoscNazw()) : SqlZarzadzania(dm_.kolejnoscNazw());
     otworzListe();
     if (OstatniOdbiorca() != 0)
         przejdzDo(OstatniOdbiorca());
@@ -227,7 +229,7 @@ void ModelOknaOdbiorcow::Szukaj()
     const QString poprzedniaFraza = szukanaFraza_;
     const std::vector<Wiersz> poprzednie = wiersze_;
     const int poprzedniBiezacy = biezacy_;
-    sql_ = SqlSzukania();
+    sql_ = SqlSzukania(dm_.kolejnoscNazw());
     szukanaFraza_ = u'%' + fraza.toUpper() + u'%';
     uzytkownik().zajety(true);
     try {

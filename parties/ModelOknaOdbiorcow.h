@@ -2,6 +2,7 @@
 
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
+#include "data/KolejnoscNazw.h"
 #include "parties/ModelOknaStron.h"
 #include "parties/RekordOdbiorcy.h"
 
@@ -34,9 +35,10 @@ public:
 
     ModelOknaOdbiorcow(TDataModule1& dm, int idFirmy, bool wybor, QObject* rodzic = nullptr);
 
-    static QString SqlZarzadzania();
-    static QString SqlWyboru();
-    static QString SqlSzukania();
+    // The three list statements; names in the order the database offers.
+    static QString SqlZarzadzania(const StanKolejnosciNazw& kolejnosc);
+    static QString SqlWyboru(const StanKolejnosciNazw& kolejnosc);
+    static QString SqlSzukania(const StanKolejnosciNazw& kolejnosc);
 
     // Opens the list; the cursor on the recipient chosen last when listed.
     void Otworz();

@@ -19,6 +19,7 @@ QLabel* UwagaPola(const QString& nazwa)
 {
     auto* l = new QLabel;
     l->setObjectName(nazwa);
+    l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("color: #b00000;"));
     l->setAccessibleName(QStringLiteral("Uwaga do pola NIP"));
     return l;

@@ -2,6 +2,7 @@
 
 #include "app/Kontrolki.h"
 #include "app/WlaczPanel.h"
+#include "app/WysokoscOkna.h"
 #include "parties/PolaEdycji.h"
 
 #include <QDialog>
@@ -34,8 +35,8 @@ void RamaDialoguStrony::utworz(const Wartosci& w, const Dlugosci& dl)
 QGridLayout* RamaDialoguStrony::zbudujRame(QDialog* okno, int szerokosc)
 {
     // Name on two lines; street and number; postcode, town and country; NIP
-    // with its note, and telephone. Each row's hint right under it; a
-    // hidden one takes no room.
+    // and telephone. Each row's hints right under it, in cells of their
+    // own; a hidden one takes no room.
     auto* pnlDane = new QWidget;
     pnlDane->setObjectName(QStringLiteral("pnlDane"));
     auto* siatka = new QGridLayout(pnlDane);
@@ -59,13 +60,15 @@ QGridLayout* RamaDialoguStrony::zbudujRame(QDialog* okno, int szerokosc)
     siatka->addWidget(lblUwagaKodu, 7, 1, 1, 5);
     siatka->addWidget(EtykietaPola(QStringLiteral("N&IP"), edtNIP), 8, 0);
     siatka->addWidget(edtNIP, 8, 1);
-    siatka->addWidget(lblUwagaNip, 8, 2, 1, 2);
+    // Beside the NIP, columns 2 and 3 keep room for the dialog's button.
     siatka->addWidget(EtykietaPola(QStringLiteral("&Telefon (kontakt)"), edtTelefon), 8, 4);
     siatka->addWidget(edtTelefon, 8, 5);
-    siatka->addWidget(lblUwagaTelefonu, 9, 1, 1, 5);
+    siatka->addWidget(lblUwagaNip, 9, 1, 1, 5);
+    siatka->addWidget(lblUwagaTelefonu, 10, 1, 1, 5);
     siatka->setColumnStretch(1, 1);
     siatka->setColumnStretch(3, 2);
     siatka->setColumnStretch(5, 1);
+    siatka_ = siatka;
 
     // The outer panel holds only the inner one: switching it off makes a view.
     pnlZewnetrzny = new QWidget;
@@ -78,11 +81,20 @@ QGridLayout* RamaDialoguStrony::zbudujRame(QDialog* okno, int szerokosc)
     bbtnOK = przyciski.ok;
     bbtnAnuluj = przyciski.anuluj;
 
+    // The width asked for is the panel's: the window never gets narrower
+    // than its layout needs.
+    pnlZewnetrzny->setMinimumWidth(szerokosc);
     auto* uklad = new QVBoxLayout(okno);
     uklad->addWidget(pnlZewnetrzny);
     uklad->addLayout(przyciski.rzad);
-    okno->setMinimumWidth(szerokosc);
+    // A hint that appears pushes the rows below it down, never into them.
+    WysokoscWedlugTresci(okno);
     return siatka;
+}
+
+void RamaDialoguStrony::umiescPrzyciskNip(QPushButton* przycisk)
+{
+    siatka_->addWidget(przycisk, 8, 2, 1, 2, Qt::AlignLeft);
 }
 
 void RamaDialoguStrony::polaczPrzyciski(QDialog* okno, bool podglad)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Kontrolki.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,19 +78,22 @@ protected:
         });
         QObject::connect(edtNIP, &QLineEdit::textChanged, okno, [&model, uwaga = lblUwagaNip](const QString& t) {
             model.dane.NIP = t;
-            uwaga->setText(model.uwagaNip());
+            PokazUwage(uwaga, model.uwagaNip());
         });
         bbtnOK->setEnabled(model.okDostepne());
-        lblUwagaNip->setText(model.uwagaNip());
+        PokazUwage(lblUwagaNip, model.uwagaNip());
         // After the model has the name, its hint follows.
         if (!model.podglad())
             polaczUwagi([&model] { return model.uwagaNazwy(); });
         polaczPrzyciski(okno, model.podglad());
     }
+    // The button that fills the fields from the NIP, beside the NIP field.
+    void umiescPrzyciskNip(QPushButton* przycisk);
     // Tab goes through the fields in reading order, then to 'nastepny'.
     void kolejnoscAdresu(QWidget* nastepny) const;
 
 private:
+    QGridLayout* siatka_ = nullptr;
     void polaczPrzyciski(QDialog* okno, bool podglad);
     void polaczUwagi(const std::function<QString()>& uwagaNazwy);
 

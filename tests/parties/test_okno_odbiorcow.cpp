@@ -161,7 +161,7 @@ TEST_F(OknoOdbiorcow, SzukanieFrazy)
 
     ui.odpowiedziTekstu = {QString()};  // Cancel
     m.Szukaj();
-    EXPECT_EQ(m.sqlListy(), ModelOknaOdbiorcow::SqlWyboru());
+    EXPECT_EQ(m.sqlListy(), ModelOknaOdbiorcow::SqlWyboru(dm.kolejnoscNazw()));
 
     ui.odpowiedziTekstu = {"łódz"};
     m.Szukaj();
@@ -169,8 +169,9 @@ TEST_F(OknoOdbiorcow, SzukanieFrazy)
     EXPECT_EQ(ui.wprowadzenia[1],
               QStringList({"Filtrowanie wg zadanej frazy", "Fraza z nazwy firmy, ulicy, miasta lub NIP", ""}));
     // Both cases, Polish letters included; the inactive one too; the
-    // cursor on the last row found; the other company's left out.
-    EXPECT_EQ(nazwy(m), QStringList({"ŁÓDZKIE ZAKŁADY", "Łódzka Spółka"}));
+    // cursor on the last row found; the other company's left out. In Polish
+    // order: "Łódzka" before "ŁÓDZKIE" (a before i), whatever the case.
+    EXPECT_EQ(nazwy(m), QStringList({"Łódzka Spółka", "ŁÓDZKIE ZAKŁADY"}));
     EXPECT_EQ(m.biezacy(), 1);
     EXPECT_EQ(FrazaOdbiorcy(), "łódz");
     EXPECT_EQ(ui.zajetosc, 0);
@@ -201,7 +202,7 @@ TEST_F(OknoOdbiorcow, SzukanieFrazy)
     drugi.Kasuj();
     ModelOknaOdbiorcow wszyscy(dm, firma, false);
     wszyscy.Otworz();
-    EXPECT_EQ(nazwy(wszyscy), QStringList({"Warszawa", "ŁÓDZKIE ZAKŁADY", "Łódzka Spółka"}));
+    EXPECT_EQ(nazwy(wszyscy), QStringList({"Łódzka Spółka", "ŁÓDZKIE ZAKŁADY", "Warszawa"}));
 
     // An empty phrase finds every recipient of the company.
     ui.odpowiedziTekstu = {""};
@@ -271,7 +272,8 @@ TEST_F(OknoOdbiorcow, KasowanieIPozycjaKursora)
 
 TEST_F(OknoOdbiorcow, SzukaniePrzyrostowe)
 {
-    for (const char* n : {"Kowalski", "kot i pies", "Nowak"})
+    // In list order Kołacz comes first (ł before t).
+    for (const char* n : {"Kołacz", "kot i pies", "Nowak"})
         odbiorca(n);
     ModelOknaOdbiorcow m(dm, firma, false);
     m.Otworz();
@@ -282,7 +284,7 @@ TEST_F(OknoOdbiorcow, SzukaniePrzyrostowe)
     EXPECT_EQ(biezacy(m), "kot i pies");
     m.CofnijWSiatce();
     EXPECT_EQ(m.tytul(), "Odbiorcy - ko");
-    EXPECT_EQ(biezacy(m), "Kowalski");
+    EXPECT_EQ(biezacy(m), "Kołacz");
 }
 
 TEST_F(OknoOdbiorcow, DlugaFrazaSzukaniaINieudaneSzukanie)
@@ -316,7 +318,7 @@ TEST_F(OknoOdbiorcow, DlugaFrazaSzukaniaINieudaneSzukanie)
     EXPECT_EQ(ui.zajetosc, 0);
     EXPECT_EQ(nazwy(zarzadzanie), QStringList({"Alfa", "Przedsiębiorstwo Handlowo-Usługowe Kowalski"}));
     EXPECT_EQ(zarzadzanie.biezacy(), 1);
-    EXPECT_EQ(zarzadzanie.sqlListy(), ModelOknaOdbiorcow::SqlZarzadzania());
+    EXPECT_EQ(zarzadzanie.sqlListy(), ModelOknaOdbiorcow::SqlZarzadzania(dm.kolejnoscNazw()));
     ui.edycjaOdbiorcy = [](RekordOdbiorcy& r, bool, bool) {
         r.NAZWA1 = "Beta";
         return true;

@@ -1,27 +1,4 @@
-#include "BazaTestowa.h"
-#include "FalszywyUzytkownik.h"
-
-#include "announcements/Oprogram.h"
-#include "announcements/WyswietlKomunikat_Vok.h"
-#include "app/Formaty.h"
-#include "app/Srodowisko.h"
-#include "app/Ustawienia.h"
-#include "data/DM.h"
-#include "data/Kwerendy.h"
-#include "dialogs/Ify_Vok.h"
-#include "dialogs/ListaWyboru_Vok.h"
-#include "notes/EditNota.h"
-#include "notes/Filtr.h"
-#include "notes/ModelEdycjiNoty.h"
-#include "notes/ModelFiltru.h"
-#include "notes/SqlListyNot.h"
-#include "parties/EditFirma_Vok.h"
-#include "parties/EditKontrahent_Vok.h"
-#include "parties/Firma_Vok.h"
-#include "parties/Kontrahent_Vok.h"
-#include "parties/ModelEdycjiFirmy.h"
-#include "parties/ModelEdycjiOdbiorcy.h"
-#include "program/Main.h"
+#include "OknaDoTestow.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +7,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -46,122 +20,7 @@
 namespace {
 
 // Every window of the program with buttons, each made afresh for one key.
-class EnterWOknach : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        UstawFormaty();
-        Srodowisko s;
-        s.folderRoboczy = roboczy.path();
-        s.folderProgramu = roboczy.path() + "/";
-        s.wersja = Wersja{2022, 1, 1, 0};
-        UstawSrodowisko(s);
-        UstawUstawienia(Ustawienia{});
-        SqlListyNot() = BazowySqlListyNot();
-        idFirmy = DodajFirme(dm, "Firma", "NN/MM/RRRR", true);
-        DaneFirmy(dm, idFirmy, firma);
-        firma.IDFIRMA = idFirmy;
-        odbiorca = DodajOdbiorce(dm, idFirmy, "Odbiorca");
-        DodajNote(dm, idFirmy, odbiorca, 45356, 1, 10000, 0, "Treść");
-        ustawienia().IDFirma = idFirmy;
-        QFile opisy(roboczy.path() + "/Opisy.txt");
-        ASSERT_TRUE(opisy.open(QIODevice::WriteOnly));
-        opisy.write("Za usługi\r\nZa towar\r\n");
-        opisy.close();
-        QFile komunikat(roboczy.path() + "/komunikat.rtf");
-        ASSERT_TRUE(komunikat.open(QIODevice::WriteOnly));
-        komunikat.write("Nowa wersja programu");
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::system());
-        UstawFormaty();
-    }
-
-    struct Okno {
-        const char* nazwa;
-        std::function<std::unique_ptr<QWidget>()> utworz;
-        const char* domyslny;  // the button Enter in a field presses; "" for none
-    };
-
-    QList<Okno> okna()
-    {
-        return {
-            {"notatka",
-             [this] {
-                 auto m = std::make_shared<ModelEdycjiNoty>(
-                     dm, firma, 1, false, PozycjaNoty{1, QDate(2024, 3, 5), odbiorca, 10000, 0, "A"});
-                 return trzymaj(std::make_unique<TfrmEditNota>(*m), m);
-             },
-             "bbtnOK"},
-            {"filtr",
-             [this] {
-                 auto m = std::make_shared<ModelFiltru>(dm, FiltrNot::domyslny(QDate(2024, 3, 31)), idFirmy);
-                 return trzymaj(std::make_unique<TfrmFiltr>(*m), m);
-             },
-             "bbtnOK"},
-            {"pytanie wyboru",
-             [] {
-                 auto o = std::make_unique<TfrmIfy>();
-                 o->ustaw("Utworzyć:", "Dodawanie nowej noty lub pozycji", "Nową notę#Kolejną pozycję noty nr 1/03/2024",
-                          14);
-                 return std::unique_ptr<QWidget>(std::move(o));
-             },
-             "Button1"},
-            {"lista wyboru",
-             [this] {
-                 return std::unique_ptr<QWidget>(
-                     std::make_unique<TfrmListaWyboru>("Opisy", roboczy.path() + "/Opisy.txt", 600, 400));
-             },
-             "bbtnWybierz"},
-            {"firmy", [this] { return std::unique_ptr<QWidget>(std::make_unique<TfrmFirma>(dm)); }, ""},
-            {"odbiorcy",
-             [this] { return std::unique_ptr<QWidget>(std::make_unique<TfrmKontrahent>(dm, idFirmy, true)); }, ""},
-            {"firma",
-             [] {
-                 RekordFirmy r;
-                 r.NAZWA1 = "Firma";
-                 r.SYSTEMNUMERACJI = "NN";
-                 auto m = std::make_shared<ModelEdycjiFirmy>(r, false);
-                 return trzymaj(std::make_unique<TfrmEditFirma>(*m), m);
-             },
-             "bbtnOK"},
-            {"odbiorca",
-             [] {
-                 RekordOdbiorcy r;
-                 r.NAZWA1 = "Odbiorca";
-                 r.Aktywny = true;
-                 auto m = std::make_shared<ModelEdycjiOdbiorcy>(r, false, false);
-                 return trzymaj(std::make_unique<TfrmEditKontrahent>(*m), m);
-             },
-             "bbtnOK"},
-            {"o programie", [] { return std::unique_ptr<QWidget>(std::make_unique<TAboutBox>()); }, "OKButton"},
-            {"komunikat",
-             [this] {
-                 return std::unique_ptr<QWidget>(
-                     std::make_unique<TfrmWyswietlKomunikat>(roboczy.path() + "/komunikat.rtf"));
-             },
-             "BitBtn1"},
-            {"okno główne", [this] { return std::unique_ptr<QWidget>(std::make_unique<TfrmMain>(dm)); }, ""},
-        };
-    }
-
-    // The model of a dialog goes when the dialog has gone.
-    template <class O, class M>
-    static std::unique_ptr<QWidget> trzymaj(std::unique_ptr<O> okno, std::shared_ptr<M> model)
-    {
-        QObject::connect(okno.get(), &QObject::destroyed, [model] {});
-        return std::unique_ptr<QWidget>(okno.release());
-    }
-
-    QTemporaryDir roboczy;
-    BazaTestowa baza;
-    TDataModule1 dm{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
-    FalszywyUzytkownik ui;
-    Firma firma;
-    int idFirmy = 0, odbiorca = 0;
-};
+class EnterWOknach : public OknaDoTestow {};
 
 bool przyciskWOknie(QAbstractButton* b)
 {
@@ -213,6 +72,8 @@ QStringList enterNa(const std::function<std::unique_ptr<QWidget>()>& utworz, con
 TEST_F(EnterWOknach, EnterNaPrzyciskuWciskaGoAWPoluWciskaOK)
 {
     for (const Okno& o : okna()) {
+        if (!o.domyslny)
+            continue;
         SCOPED_TRACE(o.nazwa);
         QStringList przyciski, pola;
         {
