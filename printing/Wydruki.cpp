@@ -215,6 +215,11 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, const WyborWydruku& wybor)
         // The balance of the printed rows, also in words, and who issues it.
         const Saldo saldo = SumyListy::policz(lista).saldo();
         EkRTF1.utworzZmienna(QStringLiteral("SALDO"), saldo.tekst());
+        // Set only when the recipient is to pay: a credit asks for no
+        // payment, so the template leaves the term and our account out.
+        EkRTF1.utworzZmienna(QStringLiteral("DOZAPLATY"), saldo.rodzaj == Saldo::DoZaplaty
+                                                              ? KwotaNaTekst(saldo.kwota) + QStringLiteral(" zł")
+                                                              : QString());
         EkRTF1.utworzZmienna(QStringLiteral("KWOTASLOWNIE"),
                              saldo.rodzaj == Saldo::PozaZakresem ? QString() : KwotaSlownie(saldo.kwota));
         EkRTF1.utworzZmienna(QStringLiteral("WYSTAWIL"), ustawienia().Wystawil);

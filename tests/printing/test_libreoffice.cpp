@@ -302,3 +302,38 @@ TEST_F(WydrukWLibreOffice, DlugaNotaIRejestrNaKilkuStronach)
     EXPECT_TRUE(jedna[0].contains("Strona 1 z 1"));
     EXPECT_TRUE(jedna[0].contains("Jedyna pozycja"));
 }
+
+// A note that only credits the recipient, as LibreOffice lays it out, asks
+// for no payment; a note to pay names the term, the method and the account.
+TEST_F(WydrukWLibreOffice, NotaUznaniaBezWezwaniaDoZaplaty)
+{
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(QDate(2024, 3, 5));
+    DodajNote(dm, f, k, d, 1, 0, 3500000, "Uznanie");
+    DodajNote(dm, f, k, d, 2, 1000000, 0, "Obciążenie");
+    DanePlatnosci p;
+    p.NRKONTA = "61109010140000071219812874";
+    p.BANK = "Bank Śląski";
+    FbTransakcja::Zapis(dm.IBDatabase1, [&](FbTransakcja& t) { ZapiszPlatnosci(t, f, p); });
+    ModelOknaGlownego& m = lista(f);
+    const QString folder = srodowisko().folderWydrukow;
+    m.ustawBiezacy(0);
+    Wydruki(dm, m).DrukujWydruk("N");
+    ASSERT_TRUE(QFile::rename(folder + "/nota.rtf", folder + "/NotaUznania.rtf"));
+    m.ustawBiezacy(1);
+    Wydruki(dm, m).DrukujWydruk("N");
+    KonwertujLibreOffice({folder + "/NotaUznania.rtf", folder + "/nota.rtf"}, "txt:Text (encoded):UTF8", folder,
+                         katalog.path() + "/profil");
+
+    const QStringList platnosc{"Termin zapłaty: 19.03.2024 (14 dni)", "Sposób zapłaty: przelew",
+                               "Nr rachunku: 61 1090 1014 0000 0712 1981 2874", "Bank: Bank Śląski"};
+    const QString uznanie = tekst(folder + "/NotaUznania.txt");
+    EXPECT_TRUE(uznanie.contains("Do zwrotu: 350,00 zł")) << uznanie.toStdString();
+    for (const QString& t : platnosc)
+        EXPECT_FALSE(uznanie.contains(t.section(u':', 0, 0))) << t.toStdString() << "\n---\n" << uznanie.toStdString();
+    const QString obciazenie = tekst(folder + "/nota.txt");
+    EXPECT_TRUE(obciazenie.contains("Do zapłaty: 100,00 zł")) << obciazenie.toStdString();
+    for (const QString& t : platnosc)
+        EXPECT_TRUE(obciazenie.contains(t)) << t.toStdString() << "\n---\n" << obciazenie.toStdString();
+}
