@@ -337,3 +337,38 @@ TEST_F(WydrukWLibreOffice, NotaUznaniaBezWezwaniaDoZaplaty)
     for (const QString& t : platnosc)
         EXPECT_TRUE(obciazenie.contains(t)) << t.toStdString() << "\n---\n" << obciazenie.toStdString();
 }
+
+// A register row of several lines never starts on one page and ends on
+// the next: every line of a row's text stands on the row's one page.
+TEST_F(WydrukWLibreOffice, WierszRejestruNieDzielonyMiedzyStrony)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the pages";
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(QDate(2024, 3, 5));
+    constexpr int kWierszy = 40, kLinii = 6;
+    for (int i = 1; i <= kWierszy; ++i) {
+        QStringList linie;
+        for (int l = 1; l <= kLinii; ++l)
+            linie << QString("Pozycja %1, linia %2").arg(i).arg(l);
+        DodajNote(dm, f, k, d, i, 10000 * i, 0, linie.join("\r\n"));
+    }
+    Wydruki(dm, lista(f)).DrukujWydruk("R");
+    const QString folder = srodowisko().folderWydrukow;
+    KonwertujLibreOffice({folder + "/RejestrNot.rtf"}, "pdf", folder, katalog.path() + "/profil");
+    const QStringList s = strony(folder + "/RejestrNot.pdf");
+    ASSERT_GE(s.size(), 3);
+    for (int i = 1; i <= kWierszy; ++i) {
+        QList<int> stronyWiersza;
+        for (int l = 1; l <= kLinii; ++l) {
+            const QString linia = QString("Pozycja %1, linia %2").arg(i).arg(l);
+            for (int n = 0; n < s.size(); ++n)
+                if (s[n].contains(linia))
+                    stronyWiersza << n + 1;
+        }
+        ASSERT_EQ(stronyWiersza.size(), kLinii) << "pozycja " << i;
+        EXPECT_EQ(stronyWiersza.count(stronyWiersza.first()), kLinii)
+            << "pozycja " << i << " na stronach " << stronyWiersza.first() << ".." << stronyWiersza.last();
+    }
+}
