@@ -278,7 +278,11 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, const WyborWydruku& wybor)
             if (wybor.cel != WyborWydruku::Dokument)
                 przekazPdf(dokument, nazwaPdf, wybor, temat);
             else if (WydrukBezposredni())
-                uzytkownik().DrukujDokument(dokument);
+                // The command's own words, at once or once it has ended.
+                uzytkownik().DrukujDokument(dokument, [dokument](const QString& powod) {
+                    PokazBlad(QStringLiteral("Nie można wydrukować dokumentu ") + QDir::toNativeSeparators(dokument) +
+                              QStringLiteral("\r\n") + powod);
+                });
             else
                 OtworzNaPulpicie(dokument);
         }

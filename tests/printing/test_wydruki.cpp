@@ -619,6 +619,25 @@ TEST_F(Wydruk, DokumentNieOtwartyKomunikatZPowodem)
     EXPECT_EQ(m.lista().liczba(), 5);
 }
 
+// A direct print that could not be done says so, with the print command's
+// reason; the list is as it was.
+TEST_F(Wydruk, NieudanyWydrukBezposredniKomunikatZPowodem)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    ui.drukowanieUdane = false;
+    ui.powodNiepowodzenia = "Polecenie druku (program lp) zakończyło się błędem, kod 1.\r\nlp: Error - no default "
+                            "destination available.";
+    ui.odpowiedziDrukowania = {0};
+    Wydruki(dm, m).actDrukuj();
+    EXPECT_EQ(ui.drukowaneDokumenty, QStringList{wydruk("nota.rtf")});
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
+    EXPECT_EQ(ui.komunikaty[0].tekst,
+              "Nie można wydrukować dokumentu " + wydruk("nota.rtf") + "\r\n" + ui.powodNiepowodzenia);
+    EXPECT_EQ(m.lista().liczba(), 5);
+}
+
 // The lock an editor leaves when it crashes is removed and the printout
 // made; a lock of a live process, of another host or user, or one that
 // cannot be read still stops it.
