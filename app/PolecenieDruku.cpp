@@ -36,13 +36,6 @@ QStringList PolecenieDlaPliku(const QString& polecenie, const QString& plik)
     return czesci;
 }
 
-bool UruchomDruk(const QString& plik)
-{
-    QStringList p = PolecenieDlaPliku(PolecenieDruku(), plik);
-    const QString program = p.takeFirst();
-    return QProcess::startDetached(program, p);
-}
-
 QString ProgramLibreOffice()
 {
     for (const char* nazwa : {"soffice", "libreoffice"}) {

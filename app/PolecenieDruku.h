@@ -14,8 +14,6 @@ QString PolecenieDruku();
 // The program and arguments that print plik; run without a shell, the
 // path is always one argument of its own.
 QStringList PolecenieDlaPliku(const QString& polecenie, const QString& plik);
-// Starts the print command; false when its program cannot be started.
-bool UruchomDruk(const QString& plik);
 
 // The LibreOffice program, empty when none is installed.
 QString ProgramLibreOffice();

@@ -30,9 +30,8 @@ QString ostatniaLinia(const QString& tekst)
 
 }  // namespace
 
-ProgramPulpitu::ProgramPulpitu(const QString& brakObslugi, NiepowodzeniePulpitu gdyNiepowodzenie)
-    : QObject(QCoreApplication::instance()), brakObslugi_(brakObslugi),
-      gdyNiepowodzenie_(std::move(gdyNiepowodzenie))
+ProgramPulpitu::ProgramPulpitu(OpisZakonczenia opis, NiepowodzeniePulpitu gdyNiepowodzenie)
+    : QObject(QCoreApplication::instance()), opis_(std::move(opis)), gdyNiepowodzenie_(std::move(gdyNiepowodzenie))
 {
 }
 
@@ -42,7 +41,17 @@ bool ProgramPulpitu::uruchom(const QString& program, const QStringList& argument
                              const NiepowodzeniePulpitu& gdyNiepowodzenie)
 {
     const QString nazwa = QFileInfo(program).fileName();
-    auto* run = new ProgramPulpitu(brakObslugi, gdyNiepowodzenie);
+    return uruchom(
+        program, argumenty,
+        [nazwa, brakObslugi](int kod, const QString& bledy) { return powod(nazwa, kod, brakObslugi, bledy); },
+        gdyNiepowodzenie);
+}
+
+bool ProgramPulpitu::uruchom(const QString& program, const QStringList& argumenty, const OpisZakonczenia& opis,
+                             const NiepowodzeniePulpitu& gdyNiepowodzenie)
+{
+    const QString nazwa = QFileInfo(program).fileName();
+    auto* run = new ProgramPulpitu(opis, gdyNiepowodzenie);
     run->bledy_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kalvet-pulpit-XXXXXX"));
     const bool plikBledow = run->bledy_->open();
     run->proces_ = new QProcess(run);
@@ -82,8 +91,8 @@ void ProgramPulpitu::zakonczony(const QString& program, int kod, bool awaria)
             plik.seek(qMax<qint64>(0, plik.size() - kKoniecBledow));
             bledy = QString::fromLocal8Bit(plik.read(kKoniecBledow));
         }
-        const QString tekst = awaria ? QStringLiteral("Program %1 zakończył się nieoczekiwanie.").arg(program)
-                                     : powod(program, kod, brakObslugi_, bledy);
+        const QString tekst =
+            awaria ? QStringLiteral("Program %1 zakończył się nieoczekiwanie.").arg(program) : opis_(kod, bledy);
         if (gdyNiepowodzenie_)
             gdyNiepowodzenie_(tekst);
     }

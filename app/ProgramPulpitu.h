@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -27,6 +28,12 @@ public:
     // when it ends. The run cleans up after itself.
     static bool uruchom(const QString& program, const QStringList& argumenty, const QString& brakObslugi,
                         const NiepowodzeniePulpitu& gdyNiepowodzenie);
+    // What a run that ended with an exit code other than 0 means: the code
+    // and what the program wrote on stderr (its last 4 kB), in a reason.
+    using OpisZakonczenia = std::function<QString(int kodWyjscia, const QString& bledy)>;
+    // The same for a program of other exit codes than xdg-utils'.
+    static bool uruchom(const QString& program, const QStringList& argumenty, const OpisZakonczenia& opis,
+                        const NiepowodzeniePulpitu& gdyNiepowodzenie);
 
     // The reason for an exit code of xdg-utils, with the helper's last
     // line of errors.
@@ -35,10 +42,10 @@ public:
     ~ProgramPulpitu() override;
 
 private:
-    ProgramPulpitu(const QString& brakObslugi, NiepowodzeniePulpitu gdyNiepowodzenie);
+    ProgramPulpitu(OpisZakonczenia opis, NiepowodzeniePulpitu gdyNiepowodzenie);
     void zakonczony(const QString& program, int kod, bool awaria);
 
-    QString brakObslugi_;
+    OpisZakonczenia opis_;
     NiepowodzeniePulpitu gdyNiepowodzenie_;
     QProcess* proces_ = nullptr;
     // What the helper and the application it runs say on stderr: a file,

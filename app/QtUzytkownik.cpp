@@ -1,7 +1,7 @@
 #include "app/QtUzytkownik.h"
 
-#include "app/PolecenieDruku.h"
 #include "app/ProgramPulpitu.h"
+#include "app/UruchomienieDruku.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
@@ -159,9 +160,10 @@ int QtUzytkownik::PytanieDrukowania(const QString&, bool, bool&)
     return -1;
 }
 
-bool QtUzytkownik::DrukujDokument(const QString& sciezka)
+bool QtUzytkownik::DrukujDokument(const QString& sciezka, const NiepowodzeniePulpitu& gdyNiepowodzenie)
 {
-    return UruchomDruk(sciezka);
+    return UruchomDruk(
+        sciezka, [] { return QPrinterInfo::availablePrinterNames(); }, gdyNiepowodzenie);
 }
 
 bool QtUzytkownik::EdytujOdbiorce(RekordOdbiorcy&, bool, bool, const ZapisDialogu<RekordOdbiorcy>&)

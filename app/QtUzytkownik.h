@@ -27,7 +27,7 @@ public:
     int EdytujFiltr(FiltrNot& filtr, int idFirmy) override;
     // Printing
     int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) override;
-    bool DrukujDokument(const QString& sciezka) override;
+    bool DrukujDokument(const QString& sciezka, const NiepowodzeniePulpitu& gdyNiepowodzenie = {}) override;
     // xdg-email of the desktop.
     bool WyslijEmail(const QString& zalacznik, const QString& temat,
                      const NiepowodzeniePulpitu& gdyNiepowodzenie) override;

@@ -75,9 +75,11 @@ public:
     // i kopia" (its check box starts as oryginalIKopia and, when confirmed,
     // leaves its state there) and "Wyślij e-mailem".
     virtual int PytanieDrukowania(const QString& tekst, bool dlaNoty, bool& oryginalIKopia) = 0;
-    // Prints the document through the print command; false when the
-    // command could not be started.
-    virtual bool DrukujDokument(const QString& sciezka) = 0;
+    // Prints the document through the print command; false when there is
+    // no printer or the command could not be started. Why it could not be
+    // printed, at once or when the command ends with an error, goes to
+    // gdyNiepowodzenie.
+    virtual bool DrukujDokument(const QString& sciezka, const NiepowodzeniePulpitu& gdyNiepowodzenie = {}) = 0;
     // The desktop's mail program with a new message: the subject and one
     // attached file. False when it cannot be started; a failure, then or
     // when the desktop reports it later, goes to gdyNiepowodzenie.

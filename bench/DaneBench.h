@@ -29,7 +29,7 @@ public:
     int EdytujFiltr(FiltrNot&, int) override { return 0; }
     // Printing
     int PytanieDrukowania(const QString&, bool, bool&) override { return -1; }
-    bool DrukujDokument(const QString&) override { return false; }
+    bool DrukujDokument(const QString&, const NiepowodzeniePulpitu&) override { return false; }
     bool WyslijEmail(const QString&, const QString&, const NiepowodzeniePulpitu&) override { return false; }
     // Companies, recipients and the picklist.
     bool EdytujFirme(RekordFirmy&, bool, const ZapisDialogu<RekordFirmy>&) override { return false; }

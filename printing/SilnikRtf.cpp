@@ -504,7 +504,9 @@ private:
 
     // "[JESLI NAZWA]": what follows up to "[/JESLI]" is kept only when the
     // variable is not empty (blank counts as empty); "[JESLI NIE NAZWA]"
-    // the other way round. Checked like the rest even when dropped.
+    // the other way round; "[JESLI A I NIE B]": every condition joined by I
+    // must hold, since conditions do not nest. Checked like the rest even
+    // when dropped.
     void poczatekWarunku(QByteArrayView surowe)
     {
         if (wWarunku_)
@@ -512,24 +514,43 @@ private:
                      .arg(linia_)
                      .arg(liniaWarunku_));
         const QStringList slowa = QString::fromLatin1(surowe).split(u' ', Qt::SkipEmptyParts);
-        const bool nie = slowa.size() == 2 && slowa[0].compare(QStringLiteral("NIE"), Qt::CaseInsensitive) == 0;
-        if (slowa.size() != 1 && !nie)
-            blad(QStringLiteral("linia %1: [JESLI %2]: po JESLI ma stać nazwa zmiennej albo NIE i nazwa zmiennej")
+        const auto jest = [&slowa](qsizetype i, const char* slowo) {
+            return slowa[i].compare(QLatin1String(slowo), Qt::CaseInsensitive) == 0;
+        };
+        // The whole marker is read before any variable is looked up.
+        QList<QPair<bool, QString>> skladniki;  // NIE, name
+        bool poprawny = !slowa.isEmpty();
+        for (qsizetype i = 0; poprawny && i < slowa.size();) {
+            const bool nie = jest(i, "NIE") && i + 1 < slowa.size();
+            if (nie)
+                ++i;
+            skladniki.append({nie, slowa[i++]});
+            if (i < slowa.size()) {
+                poprawny = jest(i, "I") && i + 1 < slowa.size();
+                ++i;
+            }
+        }
+        if (!poprawny)
+            blad(QStringLiteral("linia %1: [JESLI %2]: po JESLI ma stać nazwa zmiennej albo NIE i nazwa zmiennej; "
+                                "kilka takich warunków łączy I, np. [JESLI A I NIE B]")
                      .arg(linia_)
                      .arg(QString::fromLatin1(surowe).trimmed()));
-        const QString& nazwa = slowa.last();
-        const QString* wartosc = nullptr;
-        for (const auto& z : zmienne_)
-            if (z.first.compare(nazwa, Qt::CaseInsensitive) == 0)
-                wartosc = &z.second;
-        if (!wartosc)
-            blad(QStringLiteral("linia %1: brak zmiennej \"%2\"").arg(linia_).arg(nazwa));
-        const bool pusta = wartosc->trimmed().isEmpty();
+        bool spelniony = true;
+        for (const auto& [nie, nazwa] : skladniki) {
+            const QString* wartosc = nullptr;
+            for (const auto& z : zmienne_)
+                if (z.first.compare(nazwa, Qt::CaseInsensitive) == 0)
+                    wartosc = &z.second;
+            if (!wartosc)
+                blad(QStringLiteral("linia %1: brak zmiennej \"%2\"").arg(linia_).arg(nazwa));
+            if (wartosc->trimmed().isEmpty() != nie)
+                spelniony = false;
+        }
         wWarunku_ = true;
         warunekWSekcji_ = wSekcji_;
         liniaWarunku_ = linia_;
         poziomWarunku_ = najnizejWWarunku_ = poziom_;
-        pomijanie_ = nie ? !pusta : pusta;
+        pomijanie_ = !spelniony;
     }
 
     void koniecWarunku()

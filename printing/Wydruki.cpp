@@ -215,6 +215,11 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, const WyborWydruku& wybor)
         // The balance of the printed rows, also in words, and who issues it.
         const Saldo saldo = SumyListy::policz(lista).saldo();
         EkRTF1.utworzZmienna(QStringLiteral("SALDO"), saldo.tekst());
+        // Set only when the recipient is to pay: a credit asks for no
+        // payment, so the template leaves the term and our account out.
+        EkRTF1.utworzZmienna(QStringLiteral("DOZAPLATY"), saldo.rodzaj == Saldo::DoZaplaty
+                                                              ? KwotaNaTekst(saldo.kwota) + QStringLiteral(" zł")
+                                                              : QString());
         EkRTF1.utworzZmienna(QStringLiteral("KWOTASLOWNIE"),
                              saldo.rodzaj == Saldo::PozaZakresem ? QString() : KwotaSlownie(saldo.kwota));
         EkRTF1.utworzZmienna(QStringLiteral("WYSTAWIL"), ustawienia().Wystawil);
@@ -273,7 +278,11 @@ void Wydruki::DrukujWydruk(const QString& rodzaj, const WyborWydruku& wybor)
             if (wybor.cel != WyborWydruku::Dokument)
                 przekazPdf(dokument, nazwaPdf, wybor, temat);
             else if (WydrukBezposredni())
-                uzytkownik().DrukujDokument(dokument);
+                // The command's own words, at once or once it has ended.
+                uzytkownik().DrukujDokument(dokument, [dokument](const QString& powod) {
+                    PokazBlad(QStringLiteral("Nie można wydrukować dokumentu ") + QDir::toNativeSeparators(dokument) +
+                              QStringLiteral("\r\n") + powod);
+                });
             else
                 OtworzNaPulpicie(dokument);
         }

@@ -30,7 +30,7 @@ public:
     }
     int EdytujFiltr(FiltrNot&, int) override { return 0; }
     int PytanieDrukowania(const QString&, bool, bool&) override { return -1; }
-    bool DrukujDokument(const QString&) override { return false; }
+    bool DrukujDokument(const QString&, const NiepowodzeniePulpitu&) override { return false; }
     bool WyslijEmail(const QString&, const QString&, const NiepowodzeniePulpitu&) override { return false; }
     bool EdytujFirme(RekordFirmy&, bool, const ZapisDialogu<RekordFirmy>&) override { return false; }
     bool EdytujOdbiorce(RekordOdbiorcy&, bool, bool, const ZapisDialogu<RekordOdbiorcy>&) override { return false; }

@@ -209,3 +209,20 @@ TEST_F(ListaWyboru, BardzoDlugaLiniaPokazanaUcietaIZapisanaCala)
     EXPECT_EQ(ModelListyWyboru::DoWyswietlenia(QString(ModelListyWyboru::kNajdluzszaWyswietlana, u'd')),
               QString(ModelListyWyboru::kNajdluzszaWyswietlana, u'd'));
 }
+
+// The starter list the installation ships: a colon would start a comment
+// and the chosen text would lose what follows it, so every line must come
+// through the picklist whole.
+TEST_F(ListaWyboru, DostarczonaListaWybieranaWCalosci)
+{
+    ModelListyWyboru m(KALVET_OPISY_STARTOWE);
+    ASSERT_GT(m.pozycje().size(), 10) << KALVET_OPISY_STARTOWE;
+    for (int i = 0; i < m.pozycje().size(); ++i) {
+        const QString linia = m.pozycje().at(i);
+        EXPECT_FALSE(linia.trimmed().isEmpty()) << "linia " << i + 1;
+        m.zaznacz(i);
+        ASSERT_TRUE(m.Wybierz());
+        EXPECT_EQ(m.Wybrany, linia) << "linia " << i + 1;
+    }
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+}

@@ -302,3 +302,73 @@ TEST_F(WydrukWLibreOffice, DlugaNotaIRejestrNaKilkuStronach)
     EXPECT_TRUE(jedna[0].contains("Strona 1 z 1"));
     EXPECT_TRUE(jedna[0].contains("Jedyna pozycja"));
 }
+
+// A note that only credits the recipient, as LibreOffice lays it out, asks
+// for no payment; a note to pay names the term, the method and the account.
+TEST_F(WydrukWLibreOffice, NotaUznaniaBezWezwaniaDoZaplaty)
+{
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(QDate(2024, 3, 5));
+    DodajNote(dm, f, k, d, 1, 0, 3500000, "Uznanie");
+    DodajNote(dm, f, k, d, 2, 1000000, 0, "Obciążenie");
+    DanePlatnosci p;
+    p.NRKONTA = "61109010140000071219812874";
+    p.BANK = "Bank Śląski";
+    FbTransakcja::Zapis(dm.IBDatabase1, [&](FbTransakcja& t) { ZapiszPlatnosci(t, f, p); });
+    ModelOknaGlownego& m = lista(f);
+    const QString folder = srodowisko().folderWydrukow;
+    m.ustawBiezacy(0);
+    Wydruki(dm, m).DrukujWydruk("N");
+    ASSERT_TRUE(QFile::rename(folder + "/nota.rtf", folder + "/NotaUznania.rtf"));
+    m.ustawBiezacy(1);
+    Wydruki(dm, m).DrukujWydruk("N");
+    KonwertujLibreOffice({folder + "/NotaUznania.rtf", folder + "/nota.rtf"}, "txt:Text (encoded):UTF8", folder,
+                         katalog.path() + "/profil");
+
+    const QStringList platnosc{"Termin zapłaty: 19.03.2024 (14 dni)", "Sposób zapłaty: przelew",
+                               "Nr rachunku: 61 1090 1014 0000 0712 1981 2874", "Bank: Bank Śląski"};
+    const QString uznanie = tekst(folder + "/NotaUznania.txt");
+    EXPECT_TRUE(uznanie.contains("Do zwrotu: 350,00 zł")) << uznanie.toStdString();
+    for (const QString& t : platnosc)
+        EXPECT_FALSE(uznanie.contains(t.section(u':', 0, 0))) << t.toStdString() << "\n---\n" << uznanie.toStdString();
+    const QString obciazenie = tekst(folder + "/nota.txt");
+    EXPECT_TRUE(obciazenie.contains("Do zapłaty: 100,00 zł")) << obciazenie.toStdString();
+    for (const QString& t : platnosc)
+        EXPECT_TRUE(obciazenie.contains(t)) << t.toStdString() << "\n---\n" << obciazenie.toStdString();
+}
+
+// A register row of several lines never starts on one page and ends on
+// the next: every line of a row's text stands on the row's one page.
+TEST_F(WydrukWLibreOffice, WierszRejestruNieDzielonyMiedzyStrony)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the pages";
+    const int f = DodajFirme(dm, "Firma");
+    const int k = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(QDate(2024, 3, 5));
+    constexpr int kWierszy = 40, kLinii = 6;
+    for (int i = 1; i <= kWierszy; ++i) {
+        QStringList linie;
+        for (int l = 1; l <= kLinii; ++l)
+            linie << QString("Pozycja %1, linia %2").arg(i).arg(l);
+        DodajNote(dm, f, k, d, i, 10000 * i, 0, linie.join("\r\n"));
+    }
+    Wydruki(dm, lista(f)).DrukujWydruk("R");
+    const QString folder = srodowisko().folderWydrukow;
+    KonwertujLibreOffice({folder + "/RejestrNot.rtf"}, "pdf", folder, katalog.path() + "/profil");
+    const QStringList s = strony(folder + "/RejestrNot.pdf");
+    ASSERT_GE(s.size(), 3);
+    for (int i = 1; i <= kWierszy; ++i) {
+        QList<int> stronyWiersza;
+        for (int l = 1; l <= kLinii; ++l) {
+            const QString linia = QString("Pozycja %1, linia %2").arg(i).arg(l);
+            for (int n = 0; n < s.size(); ++n)
+                if (s[n].contains(linia))
+                    stronyWiersza << n + 1;
+        }
+        ASSERT_EQ(stronyWiersza.size(), kLinii) << "pozycja " << i;
+        EXPECT_EQ(stronyWiersza.count(stronyWiersza.first()), kLinii)
+            << "pozycja " << i << " na stronach " << stronyWiersza.first() << ".." << stronyWiersza.last();
+    }
+}

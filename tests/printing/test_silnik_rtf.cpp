@@ -393,6 +393,35 @@ TEST_F(Silnik, PostepIPrzerwanie)
     EXPECT_EQ(f.readAll(), calosc);
 }
 
+// "[JESLI A I NIE B]": conditions joined by I hold together; a marker that
+// is not a chain of names joined by I is refused before any name is looked
+// up.
+TEST_F(Silnik, WarunkiLaczoneI)
+{
+    silnik.utworzZmienna("A", "x");
+    silnik.utworzZmienna("B", "");
+    silnik.utworzZmienna("C", "y");
+    const QByteArray w = wypelnij("{\\rtf1 [JESLI A I C]1[/JESLI]|[JESLI A I B]2[/JESLI]|[JESLI A I NIE B]3[/JESLI]|"
+                                  "[JESLI NIE B i A i c]4[/JESLI]|[JESLI b I a]5[/JESLI]|[JESLI NIE A I NIE B]6[/JESLI]}");
+    EXPECT_EQ(TekstRtf(w), "1||3|4||");
+
+    const QList<QPair<QByteArray, QString>> bledy{
+        {"{\\rtf1 [JESLI A I]x[/JESLI]}", "kilka takich warunków łączy I"},
+        {"{\\rtf1 [JESLI I A]x[/JESLI]}", "kilka takich warunków łączy I"},
+        {"{\\rtf1 [JESLI A I I C]x[/JESLI]}", "kilka takich warunków łączy I"},
+        {"{\\rtf1 [JESLI BRAK C]x[/JESLI]}", "po JESLI ma stać nazwa zmiennej"},
+        {"{\\rtf1 [JESLI A I NIE BRAK]x[/JESLI]}", "brak zmiennej \"BRAK\""},
+    };
+    for (const auto& [tresc, fragment] : bledy) {
+        try {
+            wypelnij(tresc);
+            ADD_FAILURE() << "no error for " << tresc.constData();
+        } catch (const BladWydruku& e) {
+            EXPECT_TRUE(e.tekst().contains(fragment)) << e.tekst().toStdString();
+        }
+    }
+}
+
 // "[JESLI X]" keeps what it holds only when X is not blank, "[JESLI NIE X]"
 // only when it is; a dropped part is checked all the same.
 TEST_F(Silnik, WarunekZaleznyOdZmiennej)

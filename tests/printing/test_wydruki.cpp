@@ -461,6 +461,67 @@ TEST_F(Wydruk, DanePlatnosciFirmyNaNocie)
     EXPECT_EQ(v["T"] + v["S"] + v["N"] + v["B"], "");
 }
 
+// A note that only credits the recipient asks him to pay nothing: DOZAPLATY
+// is set only under a balance to pay, and the shipped template prints the
+// term, the method and the account only then.
+TEST_F(Wydruk, PlatnoscTylkoNaNocieDoZaplaty)
+{
+    f = DodajFirme(dm, "Firma");
+    k1 = DodajOdbiorce(dm, f, "Odbiorca");
+    const int d = DzienBazy(kDzien);
+    DodajNote(dm, f, k1, d, 1, 0, 3500000, "uznanie");
+    DodajNote(dm, f, k1, d, 2, 1000000, 0, "obciążenie");
+    DodajNote(dm, f, k1, d, 3, 1000000, 0, "obciążenie");
+    DodajNote(dm, f, k1, d, 3, 0, 1000000, "uznanie");
+    DanePlatnosci p;
+    p.NRKONTA = "61109010140000071219812874";
+    p.BANK = "Bank Łódzki";
+    FbTransakcja::Zapis(dm.IBDatabase1, [&](FbTransakcja& t) { ZapiszPlatnosci(t, f, p); });
+    ModelOknaGlownego& m = lista(f);
+    ASSERT_EQ(m.lista().liczba(), 4);
+
+    struct Przypadek {
+        int wiersz;
+        QString saldo, doZaplaty;
+    };
+    const QList<Przypadek> przypadki{
+        {0, "Do zwrotu: 350,00 zł", ""},
+        {1, "Do zapłaty: 100,00 zł", "100,00 zł"},
+        {3, "Saldo zerowe", ""},
+    };
+    const QStringList platnosc{"Termin zapłaty: 19.03.2024 (14 dni)", "Sposób zapłaty: przelew",
+                               "Nr rachunku: 61 1090 1014 0000 0712 1981 2874", "Bank: Bank Łódzki"};
+    const QString szablon = katalog.path() + "/szablonnota.rtf";
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.saldo.toStdString());
+        zapisz(szablon, "{\\rtf1 Z=[=DOZAPLATY]|S=[=SALDO]}");
+        m.ustawBiezacy(c.wiersz);
+        Wydruki(dm, m).DrukujWydruk("N");
+        const auto v = wynik("nota.rtf");
+        EXPECT_EQ(v["S"], c.saldo);
+        EXPECT_EQ(v["Z"], c.doZaplaty);
+
+        ASSERT_TRUE(QFile::remove(szablon));
+        ASSERT_TRUE(QFile::copy(QString(KALVET_SZABLONY_WYDRUKOW) + "/szablonnota.rtf", szablon));
+        m.ustawBiezacy(c.wiersz);
+        Wydruki(dm, m).DrukujWydruk("N");
+        QFile nota(wydruk("nota.rtf"));
+        ASSERT_TRUE(nota.open(QIODevice::ReadOnly));
+        const QString t = TekstRtf(nota.readAll());
+        EXPECT_TRUE(t.contains(c.saldo)) << t.toStdString();
+        for (const QString& linia : platnosc)
+            EXPECT_EQ(t.contains(linia), !c.doZaplaty.isEmpty()) << linia.toStdString() << "\n---\n" << t.toStdString();
+    }
+    EXPECT_TRUE(ui.komunikaty.isEmpty()) << ui.teksty().join("\n").toStdString();
+
+    // The register's balance: the list's, to pay here.
+    zapisz(katalog.path() + "/szablonrejestr.rtf", "{\\rtf1 Z=[=DOZAPLATY]|S=[=SALDO]}");
+    DodajNote(dm, f, k1, d, 4, 3000000, 0, "obciążenie");
+    ModelOknaGlownego& m2 = lista(f);
+    Wydruki(dm, m2).DrukujWydruk("R");
+    EXPECT_EQ(wynik("RejestrNot.rtf")["Z"], "50,00 zł");
+}
+
 TEST_F(Wydruk, SaldoSlownieWystawilIOryginalZKopia)
 {
     f = DodajFirme(dm, "Firma");
@@ -555,6 +616,25 @@ TEST_F(Wydruk, DokumentNieOtwartyKomunikatZPowodem)
     Wydruki(dm, m).actDrukuj();
     ASSERT_EQ(ui.komunikaty.size(), 1);
     EXPECT_EQ(ui.komunikaty[0].tekst, "Nie można otworzyć pliku " + wydruk("nota.rtf") + "\r\n" + ui.powodNiepowodzenia);
+    EXPECT_EQ(m.lista().liczba(), 5);
+}
+
+// A direct print that could not be done says so, with the print command's
+// reason; the list is as it was.
+TEST_F(Wydruk, NieudanyWydrukBezposredniKomunikatZPowodem)
+{
+    noty();
+    ModelOknaGlownego& m = lista(f);
+    ui.drukowanieUdane = false;
+    ui.powodNiepowodzenia = "Polecenie druku (program lp) zakończyło się błędem, kod 1.\r\nlp: Error - no default "
+                            "destination available.";
+    ui.odpowiedziDrukowania = {0};
+    Wydruki(dm, m).actDrukuj();
+    EXPECT_EQ(ui.drukowaneDokumenty, QStringList{wydruk("nota.rtf")});
+    ASSERT_EQ(ui.komunikaty.size(), 1);
+    EXPECT_EQ(ui.komunikaty[0].tytul, " BŁĄD !");
+    EXPECT_EQ(ui.komunikaty[0].tekst,
+              "Nie można wydrukować dokumentu " + wydruk("nota.rtf") + "\r\n" + ui.powodNiepowodzenia);
     EXPECT_EQ(m.lista().liczba(), 5);
 }
 

@@ -4,11 +4,14 @@
 #include "app/OtwarciePulpitu.h"
 #include "app/ProgramPulpitu.h"
 #include "app/QtUzytkownik.h"
+#include "app/Srodowisko.h"
+#include "app/UruchomienieDruku.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -132,6 +135,74 @@ TEST_F(Pulpit, WiadomoscZZalacznikiem)
     EXPECT_EQ(argumenty(), (QStringList{"--utf8", "--subject", "Nota księgowa nr 1/12/2026", "--attach",
                                         katalog.path() + "/Nota_1.pdf"}));
     EXPECT_EQ(powody, QStringList{"Na tym komputerze nie ma ustawionego programu pocztowego.\r\nxdg: ostatnia linia"});
+}
+
+// Direct print: the command of the settings gets the document and, when it
+// fails, its exit code and its words on stderr are the reason. The default
+// command, LibreOffice, ends as if it had printed when there is no printer:
+// then it is not run, and that is said.
+TEST_F(Pulpit, WydrukPoleceniemMowiDlaczegoSieNieUdal)
+{
+    const Srodowisko stare = srodowisko();
+    Srodowisko s = stare;
+    s.folderRoboczy = katalog.path();
+    UstawSrodowisko(s);
+    const auto ustawPolecenie = [&](const QString& polecenie) {
+        QFile f(katalog.path() + "/Config.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Drukowanie]\r\nPolecenieDruku=" + polecenie + "\r\n").toUtf8());
+    };
+    const QString plik = katalog.path() + "/nota.rtf";
+    int zapytania = 0;
+    const auto bezDrukarek = [&] {
+        ++zapytania;
+        return QStringList{};
+    };
+    QStringList powody;
+    const auto zapisz = [&](const QString& t) { powody << t; };
+
+    pomocnik("drukuj", 1);
+    ustawPolecenie(katalog.path() + "/drukuj -d \"Drukarka biurowa\" %1");
+    ASSERT_TRUE(UruchomDruk(plik, bezDrukarek, zapisz));
+    ASSERT_TRUE(czekaj([&] { return !powody.isEmpty(); }));
+    EXPECT_EQ(argumenty(), (QStringList{"-d", "Drukarka biurowa", plik}));
+    EXPECT_EQ(powody, QStringList{"Polecenie druku (program drukuj) zakończyło się błędem, kod 1.\r\n"
+                                  "xdg: pierwsza\r\nxdg: ostatnia linia"});
+    EXPECT_EQ(zapytania, 0);
+
+    powody.clear();
+    ustawPolecenie(katalog.path() + "/nie_ma %1");
+    EXPECT_FALSE(UruchomDruk(plik, bezDrukarek, zapisz));
+    ASSERT_EQ(powody.size(), 1);
+    EXPECT_TRUE(powody[0].startsWith("Nie można uruchomić programu nie_ma: ")) << powody[0].toStdString();
+
+    powody.clear();
+    QFile::remove(katalog.path() + "/Config.ini");
+    QFile::remove(katalog.path() + "/argumenty");
+    pomocnik("soffice", 0);
+    EXPECT_FALSE(UruchomDruk(plik, bezDrukarek, zapisz));
+    EXPECT_EQ(powody, QStringList{"Na tym komputerze nie ma żadnej drukarki. Proszę dodać drukarkę w ustawieniach "
+                                  "systemu albo wybrać \"Wydruk z podglądu\"."});
+    EXPECT_EQ(zapytania, 1);
+    EXPECT_TRUE(argumenty().isEmpty());
+
+    // With a printer LibreOffice prints, and a print that went well says
+    // nothing.
+    powody.clear();
+    ASSERT_TRUE(UruchomDruk(plik, [] { return QStringList{"Biurowa"}; }, zapisz));
+    ASSERT_TRUE(czekaj([&] { return !argumenty().isEmpty(); }));
+    EXPECT_EQ(argumenty(), (QStringList{"--headless", "-p", plik}));
+    czekaj([&] { return !powody.isEmpty(); }, 500);
+    EXPECT_TRUE(powody.isEmpty());
+
+    // The program's binding asks the system for its printers.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QFile::remove(katalog.path() + "/argumenty");
+        EXPECT_FALSE(QtUzytkownik().DrukujDokument(plik, zapisz));
+        EXPECT_EQ(powody.size(), 1);
+        EXPECT_TRUE(argumenty().isEmpty());
+    }
+    UstawSrodowisko(stare);
 }
 
 // The message names what could not be opened, then why.

@@ -160,10 +160,12 @@ public:
             oryginalIKopia = zaznaczone;
         return wynik;
     }
-    bool DrukujDokument(const QString& sciezka) override
+    bool DrukujDokument(const QString& sciezka, const NiepowodzeniePulpitu& gdyNiepowodzenie) override
     {
         drukowaneDokumenty << sciezka;
-        return true;
+        if (!drukowanieUdane && gdyNiepowodzenie)
+            gdyNiepowodzenie(powodNiepowodzenia);
+        return drukowanieUdane;
     }
     bool WyslijEmail(const QString& zalacznik, const QString& temat,
                      const NiepowodzeniePulpitu& gdyNiepowodzenie) override
@@ -262,7 +264,8 @@ public:
     // the scripted indexes (-1, Cancel, when none are left).
     QList<QStringList> wyboryPozycji;
     QList<int> odpowiedziPozycjiListy;
-    // A failed open or e-mail says powodNiepowodzenia to its caller.
+    // A failed open, print or e-mail says powodNiepowodzenia to its caller.
     bool otwarcieUdane = true;
+    bool drukowanieUdane = true;
     QString powodNiepowodzenia = QStringLiteral("Na tym komputerze nie ma programu, który to obsługuje.");
 };
