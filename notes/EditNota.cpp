@@ -3,6 +3,7 @@
 #include "app/Komunikaty.h"
 #include "app/Kontrolki.h"
 #include "app/WlaczPanel.h"
+#include "app/WysokoscOkna.h"
 #include "data/Firma.h"
 #include "notes/ModelEdycjiNoty.h"
 #include "notes/PoleDaty.h"
@@ -140,6 +141,9 @@ TfrmEditNota::TfrmEditNota(ModelEdycjiNoty& model, QWidget* rodzic) : QDialog(ro
     connect(bbtnOK, &QPushButton::clicked, this, &TfrmEditNota::accept);
     connect(bbtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     EnterNaPrzyciskach(this);
+    // Hints under the fields take lines of their own: the dialog grows
+    // with them instead of laying them over the fields.
+    WysokoscWedlugTresci(this);
     pokazStan();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Komunikaty.h"
 #include "app/Kontrolki.h"
+#include "app/WysokoscOkna.h"
 #include "notes/ModelFiltru.h"
 #include "notes/PoleDaty.h"
 #include "notes/PoleKwoty.h"
@@ -122,6 +123,9 @@ TfrmFiltr::TfrmFiltr(ModelFiltru& model, QWidget* rodzic) : QDialog(rodzic), mod
     connect(bbtnAnuluj, &QPushButton::clicked, this, [this] { done(0); });
     connect(bbtnUsunFiltr, &QPushButton::clicked, this, [this] { done(2); });
     EnterNaPrzyciskach(this);
+    // Hints under the fields take lines of their own: the dialog grows
+    // with them instead of laying them over the fields.
+    WysokoscWedlugTresci(this);
     pokazStan();
 }
 

@@ -69,7 +69,7 @@ QRect wOknie(QWidget* w, QWidget* okno)
 
 // The visible controls that overlap, those cut off by the window or by
 // the box they stand in, and those squeezed.
-QStringList bledyUkladu(QWidget* okno, bool wysokosci)
+QStringList bledyUkladu(QWidget* okno)
 {
     QList<QWidget*> widoczne;
     for (QWidget* w : okno->findChildren<QWidget*>())
@@ -104,7 +104,7 @@ QStringList bledyUkladu(QWidget* okno, bool wysokosci)
     }
     // A control squeezed below the height it needs cannot be read.
     for (QWidget* w : widoczne) {
-        if (!wysokosci || w->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
+        if (w->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
             continue;
         auto* etykieta = qobject_cast<QLabel*>(w);
         const int potrzebna = etykieta && etykieta->wordWrap() ? etykieta->heightForWidth(w->width())
@@ -134,13 +134,6 @@ TEST_F(UkladOkien, NicNieZachodziNaSiebieAniNieWychodziPozaOkno)
 {
     const QString katalog = qEnvironmentVariable("KALVET_ZRZUTY_OKIEN");
     for (const Okno& o : okna()) {
-        // The note dialog's text hint lies over the text, and the filter's
-        // hints squeeze its fields, while the dialog keeps its size: their
-        // layout is being changed on the notes' own branch.
-        const QString nazwa = QString::fromUtf8(o.nazwa);
-        if (nazwa == QStringLiteral("notatka"))
-            continue;
-        const bool wysokosci = nazwa != QStringLiteral("filtr");
         SCOPED_TRACE(o.nazwa);
         std::unique_ptr<QWidget> okno = o.utworz();
         okno->show();
@@ -162,7 +155,7 @@ TEST_F(UkladOkien, NicNieZachodziNaSiebieAniNieWychodziPozaOkno)
                 EXPECT_GE(okno->width(), potrzebny.width());
                 EXPECT_GE(okno->height(), potrzebny.height());
             }
-            const QStringList bledy = bledyUkladu(okno.get(), wysokosci);
+            const QStringList bledy = bledyUkladu(okno.get());
             EXPECT_TRUE(bledy.isEmpty()) << okno->width() << "x" << okno->height() << "\n"
                                          << bledy.join(u'\n').toStdString();
             // Pictures to look at: KALVET_ZRZUTY_OKIEN=/tmp/folder.
