@@ -131,7 +131,10 @@ TEST_F(ListaWyboru, OknoKlawiszeIWybor)
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
     EXPECT_EQ(okno.windowTitle(), "Opisy");
-    EXPECT_EQ(okno.size(), QSize(600, 400));
+    // The size asked for, unless the buttons need more room than that.
+    EXPECT_EQ(okno.height(), 400);
+    EXPECT_GE(okno.width(), 600);
+    EXPECT_LE(okno.width(), qMax(600, okno.minimumSizeHint().width()));
     EXPECT_EQ(okno.ListBox1->count(), 2);
     EXPECT_TRUE(okno.ListBox1->selectedItems().isEmpty());
     EXPECT_EQ(okno.model().zaznaczona(), -1);
