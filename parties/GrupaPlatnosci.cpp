@@ -54,10 +54,15 @@ GrupaPlatnosci::GrupaPlatnosci(std::optional<DanePlatnosci>& dane, QWidget* rodz
             wpis->setAccessibleName(pole->accessibleName());
     }
 
-    lblUwagaRachunku->setText(model_.uwagaRachunku());
-    connect(edtNrKonta, &QLineEdit::textChanged, this, [this](const QString& t) {
-        model_.ustawRachunek(t);
+    // The hint takes a line only while it has something to say.
+    const auto pokazUwage = [this] {
         lblUwagaRachunku->setText(model_.uwagaRachunku());
+        lblUwagaRachunku->setVisible(!lblUwagaRachunku->text().isEmpty());
+    };
+    pokazUwage();
+    connect(edtNrKonta, &QLineEdit::textChanged, this, [this, pokazUwage](const QString& t) {
+        model_.ustawRachunek(t);
+        pokazUwage();
     });
     connect(edtBank, &QLineEdit::textChanged, this, [this](const QString& t) { model_.ustawBank(t); });
     connect(rxseTermin, &QSpinBox::valueChanged, this, [this](int dni) { model_.ustawTermin(dni); });

@@ -85,12 +85,17 @@ if [ "${1:-}" = "--na-ekranie" ]; then
     xdotool key Return
     w=$(okno '^Firmy')
     zdjecie "$w" okno-firm.png
+    klawisz "$w" F5
+    d=$(okno 'Edycja firmy')
+    zdjecie "$d" okno-danych-firmy.png
+    klawisz "$d" Escape
+    bez_okna 'Edycja firmy'
     klawisz "$w" Escape
     bez_okna '^Firmy'
 
-    klawisz "$glowne" alt+z
-    sleep 0.5
-    xdotool key Return
+    # The note's print question, with its e-mail button and the original
+    # and copy: Tab from the list to the fifth button, Drukuj.
+    klawisz "$glowne" Tab Tab Tab Tab Tab space
     w=$(okno '^Drukowanie$')
     zdjecie "$w" okno-drukowania.png
     klawisz "$w" Escape
