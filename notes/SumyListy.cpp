@@ -11,6 +11,10 @@ SumyListy SumyListy::policz(const ListaNot& lista)
     // shown rows add up to, also for amounts stored with more decimals.
     for (int i = 0; i < s.liczba; ++i) {
         const ListaNot::Wiersz& w = lista.wiersz(i);
+        s.obciazylismyOd = qMin(s.obciazylismyOd, w.OBCIAZYLISMY);
+        s.obciazylismyDo = qMax(s.obciazylismyDo, w.OBCIAZYLISMY);
+        s.uznalismyOd = qMin(s.uznalismyOd, w.UZNALISMY);
+        s.uznalismyDo = qMax(s.uznalismyDo, w.UZNALISMY);
         if (__builtin_add_overflow(s.obciazylismy, ZaokraglijDoGroszy(w.OBCIAZYLISMY), &s.obciazylismy)
             || __builtin_add_overflow(s.uznalismy, ZaokraglijDoGroszy(w.UZNALISMY), &s.uznalismy))
             s.przekroczone = true;

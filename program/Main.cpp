@@ -415,24 +415,16 @@ void TfrmMain::wysokoscWierszy()
 void TfrmMain::kolumnyKwotWCalosci()
 {
     // The widest text of a column is that of its largest or its most
-    // negative amount.
-    const ListaNot& lista = model_->lista();
-    int64_t obcMin = 0, obcMax = 0, uznMin = 0, uznMax = 0;
-    for (int i = 0; i < lista.liczba(); ++i) {
-        const ListaNot::Wiersz& w = lista.wiersz(i);
-        obcMin = qMin(obcMin, w.OBCIAZYLISMY);
-        obcMax = qMax(obcMax, w.OBCIAZYLISMY);
-        uznMin = qMin(uznMin, w.UZNALISMY);
-        uznMax = qMax(uznMax, w.UZNALISMY);
-    }
+    // negative amount, found with the sums.
+    const SumyListy& sumy = model_->sumy();
     const auto szerokosc = [this](int64_t a, int64_t b) {
         int s = 0;
         for (const QString& t : {KwotaListy(a), KwotaListy(b), KwotaListy(0)})
             s = qMax(s, komorka_->szerokoscDlaTekstu(t, dbgNota_));
         return s;
     };
-    szerokoscKwot_[ModelListyNot::sObciazylismy] = szerokosc(obcMin, obcMax);
-    szerokoscKwot_[ModelListyNot::sUznalismy] = szerokosc(uznMin, uznMax);
+    szerokoscKwot_[ModelListyNot::sObciazylismy] = szerokosc(sumy.obciazylismyOd, sumy.obciazylismyDo);
+    szerokoscKwot_[ModelListyNot::sUznalismy] = szerokosc(sumy.uznalismyOd, sumy.uznalismyDo);
     for (int k : {ModelListyNot::sObciazylismy, ModelListyNot::sUznalismy})
         if (dbgNota_->columnWidth(k) < szerokoscKwot_.value(k))
             dbgNota_->setColumnWidth(k, szerokoscKwot_.value(k));
