@@ -87,6 +87,12 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("DISPLAY"), ekran);
+        // Its embedded engine, ended by a signal, keeps its lock files to
+        // itself, as the killed children of the fault tests do: the
+        // machine's server shares /tmp/firebird.
+        const QString blokady = folder.path() + QStringLiteral("/blokady");
+        QDir().mkpath(blokady);
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), blokady);
         // Under AddressSanitizer: libxkbcommon-x11 hands strndup a buffer
         // without a terminating zero, which the strict string check reports.
         if (env.contains(QStringLiteral("ASAN_OPTIONS")))
