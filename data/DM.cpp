@@ -32,5 +32,5 @@ void TDataModule1::otworz()
 {
     IBDatabase1.otworz(nazwaBazy_, uzytkownik_, haslo_);
     platnosci_ = PrzygotujTabelePlatnosci(IBDatabase1);
-    kolejnoscNazw_ = PrzygotujKolejnoscNazw(IBDatabase1);
+    UsunDawnaKolejnoscNazw(IBDatabase1);
 }

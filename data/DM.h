@@ -27,10 +27,6 @@ public:
     // Whether the payment details can be used on this database: checked,
     // and the table added when missing, at every opening.
     const StanTabeliPlatnosci& platnosci() const { return platnosci_; }
-    // Whether names can be listed in Polish order: checked, and the
-    // collation added when missing, at every opening.
-    const StanKolejnosciNazw& kolejnoscNazw() const { return kolejnoscNazw_; }
-
     FbPolaczenie IBDatabase1;
     FbTransakcja IBTransaction1;
     FbZapytanie ibqFirma;
@@ -42,5 +38,4 @@ private:
     QString uzytkownik_;
     QString haslo_;
     StanTabeliPlatnosci platnosci_;
-    StanKolejnosciNazw kolejnoscNazw_;
 };

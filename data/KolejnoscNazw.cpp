@@ -6,78 +6,51 @@
 #include "data/FbZapytanie.h"
 #include "data/TabelaPlatnosci.h"
 
-namespace {
+#include <QCollator>
+#include <QLocale>
 
-bool jestKolejnosc(FbPolaczenie& polaczenie)
+std::vector<int> PolskaKolejnosc(const std::vector<std::pair<QString, QString>>& nazwy)
 {
-    FbTransakcja t(polaczenie);
-    FbZapytanie q(t,
-        QStringLiteral("select count(*) from RDB$COLLATIONS where "
-                       "RDB$COLLATION_NAME='PL_PL'"));
-    q.otworz();
-    const bool jest = q.nastepny() && q.calkowita(0) > 0;
-    q.zamknij();
-    t.zatwierdz();
-    return jest;
+    QCollator kolator(QLocale(QLocale::Polish, QLocale::Poland));
+    kolator.setCaseSensitivity(Qt::CaseSensitive);
+    // Keys once a name: a comparison of two keys is a comparison of bytes.
+    std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> klucze;
+    klucze.reserve(nazwy.size());
+    for (const auto& [pierwsza, druga] : nazwy)
+        klucze.emplace_back(kolator.sortKey(pierwsza.trimmed()), kolator.sortKey(druga.trimmed()));
+    std::vector<int> kolejnosc(nazwy.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        const auto& ka = klucze[static_cast<size_t>(a)];
+        const auto& kb = klucze[static_cast<size_t>(b)];
+        const int p = ka.first.compare(kb.first);
+        return p != 0 ? p < 0 : ka.second.compare(kb.second) < 0;
+    });
+    return kolejnosc;
 }
 
-// The collation is tried where the lists use it: an ICU that lacks the
-// locale or another version of it fails here, not in a window.
-StanKolejnosciNazw sprobuj(FbPolaczenie& polaczenie, bool dodana)
+QString SortowanieNazw()
 {
-    StanKolejnosciNazw stan;
-    stan.dodana = dodana;
+    return QStringLiteral("nazwa1,nazwa2");
+}
+
+void UsunDawnaKolejnoscNazw(FbPolaczenie& polaczenie)
+{
     try {
-        FbTransakcja t(polaczenie);
-        for (const char* sql : {"select first 1 IDFIRMA from FIRMA order by NAZWA1 collate PL_PL",
-                 "select first 1 IDKONTRAHENT from KONTRAHENT order by NAZWA1 collate "
-                 "PL_PL",
-                 "select count(*) from RDB$DATABASE where "
-                 "cast('Ł' as varchar(1) character set UTF8) collate PL_PL > 'M'"}) {
-            FbZapytanie q(t, QString::fromUtf8(sql));
+        bool jest = false;
+        {
+            FbTransakcja t(polaczenie);
+            FbZapytanie q(t,
+                QStringLiteral("select count(*) from RDB$COLLATIONS where "
+                               "RDB$COLLATION_NAME='PL_PL'"));
             q.otworz();
-            q.nastepny();
+            jest = q.nastepny() && q.calkowita(0) > 0;
             q.zamknij();
+            t.zatwierdz();
         }
-        t.zatwierdz();
-        stan.polska = true;
-    } catch (const BladBazy& e) {
-        stan.powod = e.tekst().trimmed();
+        if (jest)
+            WykonajWJednejTransakcji(polaczenie, {QStringLiteral("DROP COLLATION PL_PL")});
+    } catch (const BladBazy&) {
+        // Left in place it does no harm: nothing names it.
     }
-    return stan;
-}
-
-}  // namespace
-
-QString TworzenieKolejnosciPolskiej()
-{
-    return QStringLiteral("CREATE COLLATION PL_PL FOR UTF8 FROM UNICODE 'LOCALE=pl_PL'");
-}
-
-StanKolejnosciNazw PrzygotujKolejnoscNazw(FbPolaczenie& polaczenie)
-{
-    try {
-        if (jestKolejnosc(polaczenie))
-            return sprobuj(polaczenie, false);
-        try {
-            WykonajWJednejTransakcji(polaczenie, {TworzenieKolejnosciPolskiej()});
-        } catch (const BladBazy& e) {
-            // Another workstation may have added it at the same moment.
-            if (jestKolejnosc(polaczenie))
-                return sprobuj(polaczenie, false);
-            StanKolejnosciNazw stan;
-            stan.powod = e.tekst().trimmed();
-            return stan;
-        }
-        return sprobuj(polaczenie, true);
-    } catch (const BladBazy& e) {
-        StanKolejnosciNazw stan;
-        stan.powod = e.tekst().trimmed();
-        return stan;
-    }
-}
-
-QString SortowanieNazw(const StanKolejnosciNazw& stan)
-{
-    return stan.polska ? QStringLiteral("nazwa1 collate PL_PL,nazwa2 collate PL_PL") : QStringLiteral("nazwa1,nazwa2");
 }

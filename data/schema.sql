@@ -2,10 +2,6 @@
 SET SQL DIALECT 3;
 CREATE DATABASE '@KV_PATH@' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;
 
-/* Names listed in Polish order: ORDER BY NAZWA1 COLLATE PL_PL. A database
-   made before it gets the same statement when the program connects. */
-CREATE COLLATION PL_PL FOR UTF8 FROM UNICODE 'LOCALE=pl_PL';
-
 CREATE TABLE FIRMA (
   IDFIRMA          INTEGER NOT NULL,
   NAZWA1           CHAR(100) NOT NULL,

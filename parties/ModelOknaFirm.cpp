@@ -6,6 +6,7 @@
 #include "app/Komunikaty.h"
 #include "app/Uzytkownik.h"
 #include "data/DM.h"
+#include "data/KolejnoscNazw.h"
 #include "data/Kwerendy.h"
 #include "data/Platnosci.h"
 #include "data/Tekst.h"
@@ -51,7 +52,7 @@ void ModelOknaFirm::otworzListe()
     czytajListe(
         ibtFirma_, q, [this] { wiersze_.clear(); },
         [this, &q] {
-            q.ustawSql(QStringLiteral("select * from FIRMA order by ") + SortowanieNazw(dm_.kolejnoscNazw()));
+            q.ustawSql(QStringLiteral("select * from FIRMA order by ") + SortowanieNazw());
         },
         [this, &q] {
             Wiersz w;
@@ -63,6 +64,11 @@ void ModelOknaFirm::otworzListe()
             r.NrMiesieczna = FlagaZTekstu(q.tekstPrzyciety("NRMIESIECZNA"));
             wiersze_.push_back(std::move(w));
         });
+}
+
+void ModelOknaFirm::uporzadkuj()
+{
+    UporzadkujPoPolsku(wiersze_, [](const Wiersz& w) { return std::pair(w.dane.NAZWA1, w.dane.NAZWA2); });
 }
 
 void ModelOknaFirm::UstawDostepnosc()

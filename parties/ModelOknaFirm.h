@@ -49,6 +49,7 @@ public:
 
 private:
     void otworzListe() override;
+    void uporzadkuj() override;
     int klucz(int wiersz) const override;
     int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const override;
     void UstawDostepnosc();

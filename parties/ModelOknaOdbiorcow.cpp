@@ -43,18 +43,18 @@ ModelOknaOdbiorcow::ModelOknaOdbiorcow(TDataModule1& dm, int idFirmy, bool wybor
 {
 }
 
-QString ModelOknaOdbiorcow::SqlZarzadzania(const StanKolejnosciNazw& kolejnosc)
+QString ModelOknaOdbiorcow::SqlZarzadzania()
 {
-    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma order by ") + SortowanieNazw(kolejnosc);
+    return QStringLiteral("select * from Kontrahent where idfirma=:idfirma order by ") + SortowanieNazw();
 }
 
-QString ModelOknaOdbiorcow::SqlWyboru(const StanKolejnosciNazw& kolejnosc)
+QString ModelOknaOdbiorcow::SqlWyboru()
 {
     return QStringLiteral("select * from Kontrahent where idfirma=:idfirma and aktywny='Y' order by ")
-           + SortowanieNazw(kolejnosc);
+           + SortowanieNazw();
 }
 
-QString ModelOknaOdbiorcow::SqlSzukania(const StanKolejnosciNazw& kolejnosc)
+QString ModelOknaOdbiorcow::SqlSzukania()
 {
     // The engine sizes a bare parameter to the column it is compared with
     // (NIP holds 20 characters), so a longer phrase would not fit: each use
@@ -63,13 +63,13 @@ QString ModelOknaOdbiorcow::SqlSzukania(const StanKolejnosciNazw& kolejnosc)
         "select * from KONTRAHENT where (Upper(NAZWA1) like :SzukanaFraza or Upper(NAZWA2) like :SzukanaFraza or "
         "Upper(MIEJSCOWOSC) like :SzukanaFraza or Upper(NIP) like :SzukanaFraza or Upper(ULICA) like :SzukanaFraza "
         "or Upper(INNE) like :SzukanaFraza) and (idfirma=:idfirma) order by ");
-    sql += SortowanieNazw(kolejnosc);
+    sql += SortowanieNazw();
     return sql.replace(QStringLiteral(":SzukanaFraza"), QStringLiteral("cast(:SzukanaFraza as varchar(8191))"));
 }
 
 void ModelOknaOdbiorcow::Otworz()
 {
-    sql_ = wybor_ ? SqlWyboru(dm_.kolejnoscNazw()) : SqlZarzadzania(dm_.kolejnoscNazw());
+    sql_ = wybor_ ? SqlWyboru() : SqlZarzadzania();
     otworzListe();
     if (OstatniOdbiorca() != 0)
         przejdzDo(OstatniOdbiorca());
@@ -98,6 +98,11 @@ void ModelOknaOdbiorcow::otworzListe()
             w.sAktywny = aktywny == QStringLiteral("Y");
             wiersze_.push_back(std::move(w));
         });
+}
+
+void ModelOknaOdbiorcow::uporzadkuj()
+{
+    UporzadkujPoPolsku(wiersze_, [](const Wiersz& w) { return std::pair(w.dane.NAZWA1, w.dane.NAZWA2); });
 }
 
 void ModelOknaOdbiorcow::UstawDostepnosc()
@@ -229,7 +234,7 @@ void ModelOknaOdbiorcow::Szukaj()
     const QString poprzedniaFraza = szukanaFraza_;
     const std::vector<Wiersz> poprzednie = wiersze_;
     const int poprzedniBiezacy = biezacy_;
-    sql_ = SqlSzukania(dm_.kolejnoscNazw());
+    sql_ = SqlSzukania();
     szukanaFraza_ = u'%' + fraza.toUpper() + u'%';
     uzytkownik().zajety(true);
     try {

@@ -36,9 +36,9 @@ public:
     ModelOknaOdbiorcow(TDataModule1& dm, int idFirmy, bool wybor, QObject* rodzic = nullptr);
 
     // The three list statements; names in the order the database offers.
-    static QString SqlZarzadzania(const StanKolejnosciNazw& kolejnosc);
-    static QString SqlWyboru(const StanKolejnosciNazw& kolejnosc);
-    static QString SqlSzukania(const StanKolejnosciNazw& kolejnosc);
+    static QString SqlZarzadzania();
+    static QString SqlWyboru();
+    static QString SqlSzukania();
 
     // Opens the list; the cursor on the recipient chosen last when listed.
     void Otworz();
@@ -63,6 +63,7 @@ public:
 
 private:
     void otworzListe() override;
+    void uporzadkuj() override;
     int klucz(int wiersz) const override;
     int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const override;
     void UstawDostepnosc();

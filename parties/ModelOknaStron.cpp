@@ -54,6 +54,7 @@ void ModelOknaStron::czytajListe(FbTransakcja& t, FbZapytanie& q, const std::fun
         while (q.nastepny())
             dodaj();
         q.zamknij();
+        uporzadkuj();
     } catch (...) {
         emit listaWczytana();
         throw;

@@ -39,6 +39,8 @@ protected:
     virtual int pierwszyZaczynajacySie(const QString& poczatek, Qt::CaseSensitivity wielkosc) const = 0;
     // Reads the list anew, through czytajListe.
     virtual void otworzListe() = 0;
+    // Puts the rows just read in the order the list shows.
+    virtual void uporzadkuj() {}
 
     // Reads the list anew in a new snapshot of the window's transaction:
     // 'przygotuj' sets the statement and its parameters, 'dodaj' takes each

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 
 namespace {
@@ -102,67 +101,76 @@ int wypelnij(TDataModule1& dm)
 
 }  // namespace
 
+namespace {
+
+int liczbaKolejnosci(FbPolaczenie& p)
+{
+    FbTransakcja t(p);
+    FbZapytanie q(t, "select count(*) from RDB$COLLATIONS where RDB$COLLATION_NAME='PL_PL'");
+    q.otworz();
+    const int n = q.nastepny() ? static_cast<int>(q.calkowita(0)) : -1;
+    q.zamknij();
+    t.zatwierdz();
+    return n;
+}
+
+// A database as an earlier build left it: with the ICU collation. Made
+// through the program's own engine, never the machine's server.
+void dodajDawnaKolejnosc(const QString& plik)
+{
+    FbPolaczenie p;
+    p.otworz(plik, BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    WykonajWJednejTransakcji(p, {"CREATE COLLATION PL_PL FOR UTF8 FROM UNICODE 'LOCALE=pl_PL'"});
+    ASSERT_EQ(liczbaKolejnosci(p), 1);
+}
+
+}  // namespace
+
 TEST(KolejnoscNazw, ListyFirmIOdbiorcowWPolskimPorzadku)
 {
     BazaTestowa baza;
     TDataModule1 dm(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-    EXPECT_TRUE(dm.kolejnoscNazw().polska) << dm.kolejnoscNazw().powod.toStdString();
-    EXPECT_FALSE(dm.kolejnoscNazw().dodana) << "the template has it";
+    EXPECT_EQ(liczbaKolejnosci(dm.IBDatabase1), 0) << "the database holds no ICU collation";
     sprawdzListy(dm, wypelnij(dm), kPolskaKolejnosc);
 }
 
-TEST(KolejnoscNazw, StaraBazaDostajeKolejnoscPrzyPolaczeniu)
+TEST(KolejnoscNazw, RownePierwszeLinieWedlugDrugiejAPotemJakPrzeczytane)
 {
-    BazaTestowa stara(BazaTestowa::szablon2026_1_1());
-    int idFirmy = 0;
-    {
-        FbPolaczenie p;
-        p.otworz(stara.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-        FbTransakcja t(p);
-        FbZapytanie q(t, "select count(*) from RDB$COLLATIONS where RDB$COLLATION_NAME='PL_PL'");
-        q.otworz();
-        ASSERT_TRUE(q.nastepny());
-        EXPECT_EQ(q.calkowita(0), 0);
-        q.zamknij();
-        t.zatwierdz();
-    }
-    {
-        TDataModule1 dm(stara.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-        EXPECT_TRUE(dm.kolejnoscNazw().dodana);
-        EXPECT_TRUE(dm.kolejnoscNazw().polska) << dm.kolejnoscNazw().powod.toStdString();
-        idFirmy = wypelnij(dm);
-    }
-    TDataModule1 ponownie(stara.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-    EXPECT_FALSE(ponownie.kolejnoscNazw().dodana) << "added once";
-    sprawdzListy(ponownie, idFirmy, kPolskaKolejnosc);
+    const std::vector<std::pair<QString, QString>> nazwy = {
+        {"Łuk", "b"},
+        {"Luk  ", "Żaba"},  // the padding of a CHAR column counts for nothing
+        {"Luk", "Zebra"},
+        {"Łuk", "a"},
+        {"Luk", "Zebra"},
+        {"", ""},
+    };
+    EXPECT_EQ(PolskaKolejnosc(nazwy), std::vector<int>({5, 2, 4, 1, 3, 0}));
+    EXPECT_TRUE(PolskaKolejnosc({}).empty());
 }
 
-TEST(KolejnoscNazw, LoginBezPrawaZmianyBazyMaListyWPorzadkuBajtow)
+TEST(KolejnoscNazw, BazaZDawnaKolejnosciaTraciJaPrzyPolaczeniu)
+{
+    BazaTestowa baza(BazaTestowa::szablon2026_1_1());
+    dodajDawnaKolejnosc(baza.plik());
+    TDataModule1 dm(baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    EXPECT_EQ(liczbaKolejnosci(dm.IBDatabase1), 0);
+    sprawdzListy(dm, wypelnij(dm), kPolskaKolejnosc);
+}
+
+TEST(KolejnoscNazw, LoginBezPrawaZmianyBazyZostawiaDawnaKolejnoscIMaPolskieListy)
 {
     if (!BazaTestowa::jestSerwer())
         GTEST_SKIP() << "no Firebird server in this run";
     BazaTestowa baza(BazaTestowa::szablon2026_1_1());
+    dodajDawnaKolejnosc(baza.plik());
     UzytkownikSerwera ksiegowa(baza.przezSerwer());
-    int idFirmy = 0;
     {
         TDataModule1 dm(baza.przezSerwer(), ksiegowa.nazwa(), ksiegowa.haslo());
-        EXPECT_FALSE(dm.kolejnoscNazw().polska);
-        EXPECT_FALSE(dm.kolejnoscNazw().powod.isEmpty());
-        idFirmy = wypelnij(dm);
-        // The lists open all the same, in the order of the stored bytes.
-        QStringList bajty = kPolskaKolejnosc;
-        std::sort(
-            bajty.begin(), bajty.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
-        sprawdzListy(dm, idFirmy, bajty);
+        EXPECT_EQ(liczbaKolejnosci(dm.IBDatabase1), 1) << "not hers to drop";
+        sprawdzListy(dm, wypelnij(dm), kPolskaKolejnosc);
     }
-    {
-        // The owner's start adds it; then the same login sorts the Polish way.
-        TDataModule1 wlasciciel(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
-        EXPECT_TRUE(wlasciciel.kolejnoscNazw().dodana);
-    }
-    TDataModule1 dm(baza.przezSerwer(), ksiegowa.nazwa(), ksiegowa.haslo());
-    EXPECT_TRUE(dm.kolejnoscNazw().polska) << dm.kolejnoscNazw().powod.toStdString();
-    sprawdzListy(dm, idFirmy, kPolskaKolejnosc);
+    TDataModule1 wlasciciel(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    EXPECT_EQ(liczbaKolejnosci(wlasciciel.IBDatabase1), 0);
 }
 
 TEST(KolejnoscNazw, KolumnySiatekMajaNaglowki)

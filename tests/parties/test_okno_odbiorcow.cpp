@@ -161,7 +161,7 @@ TEST_F(OknoOdbiorcow, SzukanieFrazy)
 
     ui.odpowiedziTekstu = {QString()};  // Cancel
     m.Szukaj();
-    EXPECT_EQ(m.sqlListy(), ModelOknaOdbiorcow::SqlWyboru(dm.kolejnoscNazw()));
+    EXPECT_EQ(m.sqlListy(), ModelOknaOdbiorcow::SqlWyboru());
 
     ui.odpowiedziTekstu = {"łódz"};
     m.Szukaj();
@@ -318,7 +318,7 @@ TEST_F(OknoOdbiorcow, DlugaFrazaSzukaniaINieudaneSzukanie)
     EXPECT_EQ(ui.zajetosc, 0);
     EXPECT_EQ(nazwy(zarzadzanie), QStringList({"Alfa", "Przedsiębiorstwo Handlowo-Usługowe Kowalski"}));
     EXPECT_EQ(zarzadzanie.biezacy(), 1);
-    EXPECT_EQ(zarzadzanie.sqlListy(), ModelOknaOdbiorcow::SqlZarzadzania(dm.kolejnoscNazw()));
+    EXPECT_EQ(zarzadzanie.sqlListy(), ModelOknaOdbiorcow::SqlZarzadzania());
     ui.edycjaOdbiorcy = [](RekordOdbiorcy& r, bool, bool) {
         r.NAZWA1 = "Beta";
         return true;
