@@ -3,11 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString FolderBlokad(const QString& grupowy, const QString& firebirda, const QString& wlasny)
+QString FolderBlokad(const QString& grupowy, const QString& firebirda, const QString& wlasny, bool administrator)
 {
     const QFileInfo grupa(grupowy);
-    if (!grupowy.isEmpty() && grupa.isDir() && grupa.isWritable())
-        return grupowy;
+    if (!grupowy.isEmpty() && grupa.isDir() && grupa.isWritable()) {
+        if (!administrator)
+            return grupowy;
+        QDir().mkpath(wlasny);
+        return wlasny;
+    }
     const QFileInfo wspolny(firebirda);
     if (!wspolny.exists() || wspolny.isWritable())
         return {};

@@ -8,4 +8,9 @@
 // user may write there; else Firebird's own /tmp/firebird, which belongs to
 // the firebird group, and for a user outside that group a folder of its own
 // (made here).
-QString FolderBlokad(const QString& grupowy, const QString& firebirda, const QString& wlasny);
+// The administrator (root) never takes the group's folder: the engine hands
+// every lock file root opens to firebird:firebird 0660, and no member of the
+// group could open the database again until a reboot. Root gets its own
+// folder; while root's program has the database, the others wait for it.
+QString FolderBlokad(const QString& grupowy, const QString& firebirda, const QString& wlasny,
+                     bool administrator = false);

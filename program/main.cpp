@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 
 bool jestEkran()
@@ -31,10 +33,18 @@ void folderBlokad()
 {
     if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
         return;
-    const QString folder = FolderBlokad(QStringLiteral("/run/kalvet"), QStringLiteral("/tmp/firebird"),
-                                        QDir::homePath() + QStringLiteral("/.cache/Merivan/firebird"));
+    const QString grupowy = QStringLiteral("/run/kalvet");
+    const bool administrator = ::geteuid() == 0;
+    const QString folder = FolderBlokad(grupowy, QStringLiteral("/tmp/firebird"),
+                                        QDir::homePath() + QStringLiteral("/.cache/Merivan/firebird"), administrator);
     if (!folder.isEmpty())
         qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    if (administrator && !folder.isEmpty() && folder != grupowy)
+        std::fprintf(stderr,
+                     "Kalvet: uruchomiony jako root używa własnego folderu blokad bazy (%s), nie %s: "
+                     "pliki blokad roota odcięłyby od bazy grupę kalvet. Dopóki ten Kalvet ma otwartą "
+                     "bazę lokalną, inni użytkownicy jej nie otworzą.\n",
+                     qPrintable(folder), qPrintable(grupowy));
 }
 
 }  // namespace

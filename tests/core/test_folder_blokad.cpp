@@ -28,6 +28,19 @@ TEST_F(FolderBlokadTest, FolderGrupyMaPierwszenstwo)
     EXPECT_FALSE(QFileInfo::exists(sciezka("dom/firebird")));
 }
 
+TEST_F(FolderBlokadTest, AdministratorNieBierzeFolderuGrupy)
+{
+    ASSERT_TRUE(QDir().mkpath(sciezka("run/kalvet")));
+    ASSERT_TRUE(QDir().mkpath(sciezka("tmp/firebird")));
+    EXPECT_EQ(FolderBlokad(sciezka("run/kalvet"), sciezka("tmp/firebird"), sciezka("root/firebird"), true),
+              sciezka("root/firebird"));
+    EXPECT_TRUE(QFileInfo(sciezka("root/firebird")).isDir());
+    EXPECT_TRUE(QDir(sciezka("run/kalvet")).isEmpty()) << "nothing of root's in the group's folder";
+    // Without the installation's folder nothing changes for root.
+    EXPECT_EQ(FolderBlokad(sciezka("brak"), sciezka("tmp/firebird"), sciezka("root2/firebird"), true), QString());
+    EXPECT_FALSE(QFileInfo::exists(sciezka("root2/firebird")));
+}
+
 TEST_F(FolderBlokadTest, BezFolderuGrupyFolderFirebirdaGdyWolnoPisac)
 {
     ASSERT_TRUE(QDir().mkpath(sciezka("tmp/firebird")));

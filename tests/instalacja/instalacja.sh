@@ -140,7 +140,20 @@ case "${1:-}" in
     krok "apt instaluje kalvet i kalvet-serwer"
     apt-get install -y -q --no-install-recommends /tmp/pakiety/kalvet_*.deb /tmp/pakiety/kalvet-serwer_*.deb \
         > "$wynik/apt.log" 2>&1 || { cat "$wynik/apt.log"; blad "apt-get install"; }
-    sed -n '/Stanowiska Kalvet/,$p' "$wynik/apt.log"
+
+    krok "przy domyślnym haśle SYSDBA kalvet-serwer odmawia i mówi, co zrobić"
+    grep -q "ma hasło domyślne" "$wynik/apt.log" || { cat "$wynik/apt.log"; blad "brak odmowy przy haśle domyślnym"; }
+    grep -q "dpkg-reconfigure firebird3.0-server" "$wynik/apt.log" || blad "odmowa nie mówi, jak zmienić hasło"
+    [ ! -e /etc/kalvet-serwer/Kalvet.conf ] || blad "poświadczenia założone przy haśle domyślnym"
+    ! grep -q "Stanowiska Kalvet" "$wynik/apt.log" || blad "kalvet-serwer skończył przy haśle domyślnym"
+    ISC_PASSWORD=bluecanoe kalvet-serwer > /dev/null 2>&1 && blad "kalvet-serwer skończył przy haśle domyślnym"
+    # The administrator changes it, as the message says; then it finishes.
+    nowe_haslo=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+    printf "alter user SYSDBA password '%s';\ncommit;\n" "$nowe_haslo" |
+        isql-fb -q -b localhost:/var/lib/kalvet-serwer/kv.fdb || blad "zmiana hasła SYSDBA"
+    export ISC_PASSWORD="$nowe_haslo"
+    kalvet-serwer > "$wynik/kalvet-serwer.log" 2>&1 || { cat "$wynik/kalvet-serwer.log"; blad "kalvet-serwer"; }
+    sed -n '/Stanowiska Kalvet/,$p' "$wynik/kalvet-serwer.log"
 
     krok "folder danych, grupa, linia sieciowa, folder blokad"
     dane=/var/lib/Merivan/Kalvet/Dane
@@ -159,10 +172,12 @@ case "${1:-}" in
     nr_ekranu=100
     ekran() { # user, name of the screenshot
         nr_ekranu=$((nr_ekranu + 1))
-        runuser -u "$1" -- env -i HOME="/home/$1" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+        local dom
+        dom=$(getent passwd "$1" | cut -d: -f6)
+        runuser -u "$1" -- env -i HOME="$dom" PATH=/usr/bin:/bin LANG=C.UTF-8 \
             xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "$2"
-        if [ -n "$2" ] && [ -f "/home/$1/$2" ]; then
-            cp "/home/$1/$2" "$wynik/"
+        if [ -n "$2" ] && [ -f "$dom/$2" ]; then
+            cp "$dom/$2" "$wynik/"
         fi
     }
 
@@ -172,6 +187,12 @@ case "${1:-}" in
     [ "$(stat -c '%G' "$dane/kv.fdb")" = kalvet ] || blad "baza nie należy do grupy kalvet"
     [ "$(( 0$(stat -c '%a' "$dane/kv.fdb") & 060 ))" -eq $(( 060 )) ] || blad "grupa nie pisze do bazy"
     [ -L /usr/lib/kalvet/kv ] && [ -f /usr/lib/kalvet/kv ] || blad "szablon instalacji zniknął"
+
+    krok "root uruchamia Kalvet; folder blokad zostaje grupie"
+    ekran root ""
+    obce=$(find /run/kalvet -mindepth 1 \( ! -group kalvet -o ! -perm -g=rw \) -printf '%p %u:%g %m\n')
+    [ -z "$obce" ] || blad "root zabrał grupie pliki blokad: $obce"
+    grep -q "własnego folderu blokad" /root/kalvet.log || blad "root nie usłyszał, czemu ma własny folder blokad"
 
     krok "piotr (grupa) otwiera bazę folderu danych, obcy nie"
     zapytanie="select count(*) from FIRMA;"
