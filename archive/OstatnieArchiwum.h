@@ -11,7 +11,9 @@ class TDataModule1;
 QDate OstatnieArchiwum();
 bool ZapiszOstatnieArchiwum(const QDate& data);
 
-// The text of the status panel that warns of a missing archive: empty on a
-// network workstation, without notes, or with an archive younger than 30
-// days; otherwise "Ostatnie archiwum: " with the date or "brak".
+// The text of the status panel that warns of a missing archive: empty
+// without notes, or with an archive younger than 30 days; otherwise
+// "Ostatnie archiwum: " with the date or "brak". On a network workstation
+// the archive is the server's last checked backup, as recorded in the
+// database (table KOPIASERWERA, one row: DATA, PLIK).
 QString PanelOstatniegoArchiwum(TDataModule1& dm, const QDate& dzis);

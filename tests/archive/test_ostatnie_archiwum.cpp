@@ -21,6 +21,7 @@ TEST(OstatnieArchiwum, PanelOstrzegaTylkoGdyTrzeba)
         bool noty;
         QByteArray ini;
         QString panel;
+        const char* kopiaSerwera = nullptr;  // the date the server's backup job recorded
     };
     const Przypadek przypadki[] = {
         {"no notes yet", false, false, "", ""},
@@ -30,7 +31,11 @@ TEST(OstatnieArchiwum, PanelOstrzegaTylkoGdyTrzeba)
         {"archived 29 days ago", false, true, "[ustawienia]\nostatniearchiwum=2026-03-02\n", ""},
         {"a value that is no date", false, true, "[Ustawienia]\nOstatnieArchiwum=wczoraj\n",
          "Ostatnie archiwum: brak"},
-        {"network workstation", true, true, "", ""},
+        {"network workstation, a server that keeps no backups", true, true, "", "Ostatnie archiwum: brak"},
+        {"network workstation, the server's backup 29 days old", true, true,
+         "[Ustawienia]\nOstatnieArchiwum=2026-03-30\n", "", "2026-03-02 02:30:00"},
+        {"network workstation, the server's backup 31 days old", true, true,
+         "[Ustawienia]\nOstatnieArchiwum=2026-03-30\n", "Ostatnie archiwum: 28.02.2026", "2026-02-28 23:59:00"},
     };
     bool saNoty = false;
     for (const auto& p : przypadki) {
@@ -48,6 +53,18 @@ TEST(OstatnieArchiwum, PanelOstrzegaTylkoGdyTrzeba)
             const int f = DodajFirme(dm, "F");
             DodajNote(dm, f, DodajOdbiorce(dm, f, "O"), 45356, 1, 10000, 0);
             saNoty = true;
+        }
+        if (p.kopiaSerwera) {
+            // As the server's backup job records it.
+            WykonajWJednejTransakcji(dm.IBDatabase1,
+                {"execute block as begin if (not exists(select 1 from RDB$RELATIONS where "
+                 "RDB$RELATION_NAME='KOPIASERWERA')) then execute statement 'create table KOPIASERWERA "
+                 "(ID smallint default 1 not null primary key check (ID = 1), DATA timestamp not null, "
+                 "PLIK varchar(255) not null)'; end"});
+            WykonajWJednejTransakcji(dm.IBDatabase1,
+                {QString("update or insert into KOPIASERWERA (ID, DATA, PLIK) values (1, '%1', "
+                         "'kv-kopia.fbk') matching (ID)")
+                     .arg(p.kopiaSerwera)});
         }
         EXPECT_EQ(PanelOstatniegoArchiwum(dm, dzis), p.panel) << p.nazwa;
     }
