@@ -1,6 +1,7 @@
 #include "app/Kontrolki.h"
 
 #include "app/Uwagi.h"
+#include "data/Tekst.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -50,11 +53,38 @@ QAction* NowaAkcja(QWidget* okno, const QString& nazwa, const QString& tytul, co
     return a;
 }
 
+void CzystyTekstPola(QWidget* pole)
+{
+    if (auto* linia = qobject_cast<QLineEdit*>(pole); linia && !linia->validator()) {
+        QObject::connect(linia, &QLineEdit::textChanged, linia, [linia](const QString& t) {
+            const QString czysty = BezZnakowSterujacych(t);
+            if (czysty == t)
+                return;
+            const int kursor = linia->cursorPosition() - static_cast<int>(t.size() - czysty.size());
+            linia->setText(czysty);
+            linia->setCursorPosition(qMax(0, kursor));
+        });
+    } else if (auto* tekst = qobject_cast<QPlainTextEdit*>(pole)) {
+        QObject::connect(tekst, &QPlainTextEdit::textChanged, tekst, [tekst] {
+            const QString t = tekst->toPlainText();
+            const QString czysty = BezZnakowSterujacych(t, true);
+            if (czysty == t)
+                return;
+            const int kursor = tekst->textCursor().position() - static_cast<int>(t.size() - czysty.size());
+            tekst->setPlainText(czysty);
+            QTextCursor c = tekst->textCursor();
+            c.setPosition(qBound(0, kursor, static_cast<int>(czysty.size())));
+            tekst->setTextCursor(c);
+        });
+    }
+}
+
 QLabel* EtykietaPola(const QString& tekst, QWidget* pole)
 {
     auto* l = new QLabel(tekst);
     l->setBuddy(pole);
     pole->setAccessibleName(QString(tekst).remove(u'&'));
+    CzystyTekstPola(pole);
     return l;
 }
 

@@ -20,8 +20,13 @@ class QWidget;
 QAction* NowaAkcja(QWidget* okno, const QString& nazwa, const QString& tytul, const QKeySequence& skrot = {});
 
 // A label tied to its field; the field is named by the label's text on the
-// accessibility bus.
+// accessibility bus, and keeps its text clean (CzystyTekstPola).
 QLabel* EtykietaPola(const QString& tekst, QWidget* pole);
+
+// A line or text field drops what is pasted into it that would steer the
+// display: control characters (a text field keeps its line breaks) and
+// direction overrides. A field with a validator is left to it.
+void CzystyTekstPola(QWidget* pole);
 
 // Tab goes from each widget to the next, in the order given.
 void KolejnoscTab(std::initializer_list<QWidget*> kolejne);

@@ -168,7 +168,8 @@ IMessageMetadata* FbZapytanie::metadaneWejscia(std::vector<unsigned char>& bufor
                 budowa->setScale(&st, i, -4);
                 break;
             case FbWartosc::Rodzaj::Tekst:
-                teksty[i] = w.tekst.toUtf8();
+                // Whatever the route, nothing that steers the display is stored.
+                teksty[i] = BezZnakowSterujacych(w.tekst, true).toUtf8();
                 budowa->setType(&st, i, SQL_VARYING + 1);
                 budowa->setLength(&st, i, static_cast<unsigned>(qMax<qsizetype>(1, teksty[i].size())));
                 budowa->setCharSet(&st, i, 4);  // UTF8

@@ -25,6 +25,34 @@ QString przytnijLewo(const QString& t)
     return a == 0 ? t : t.mid(a);
 }
 
+namespace {
+bool sterujacy(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+}  // namespace
+
+QString BezZnakowSterujacych(const QString& t, bool linie)
+{
+    qsizetype i = 0;
+    while (i < t.size() && !sterujacy(t[i].unicode()))
+        ++i;
+    if (i == t.size())
+        return t;
+    QString wynik = t.left(i);
+    wynik.reserve(t.size());
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c == u'\t')
+            wynik += u' ';
+        else if (linie && (c == u'\r' || c == u'\n'))
+            wynik += QChar(c);
+        else if (!sterujacy(c))
+            wynik += QChar(c);
+    }
+    return wynik;
+}
+
 QString liniaAdresu(const QString& pierwsza, std::initializer_list<std::pair<QString, QString>> dalsze)
 {
     QString t = pierwsza;

@@ -1,5 +1,7 @@
 #include "parties/WykazPodatnikowVat.h"
 
+#include "data/Tekst.h"
+
 #include "app/PlikIni.h"
 #include "app/PobieranieHttps.h"
 #include "app/Srodowisko.h"
@@ -46,7 +48,7 @@ bool tekstPola(const QJsonObject& o, const char* nazwa, QString& wynik)
     }
     if (!v.isString() || v.toString().size() > kNajdluzszyTekst)
         return false;
-    wynik = v.toString().simplified();
+    wynik = BezZnakowSterujacych(v.toString()).simplified();
     return true;
 }
 

@@ -626,3 +626,20 @@ TEST_F(OknaNot, TrzeciaCyfraPoPrzecinkuILimitTresciZUwagaPodPolem)
     EXPECT_EQ(f.lblUwagaTresci->text(), "Treść: osiągnięto limit 250 znaków.");
     EXPECT_FALSE(f.lblUwagaTresci->isHidden());
 }
+
+TEST_F(OknaNot, WklejonaTrescBezZnakowSterujacych)
+{
+    ModelEdycjiNoty model(dm, firma, 1, false, PozycjaNoty{3, QDate(2024, 3, 5), odbiorca, 10000, 0, "A"});
+    TfrmEditNota okno(model);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    okno.memTresc->setFocus();
+    okno.memTresc->selectAll();
+    // A right-to-left override would print the note's text backwards.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Za \u202Eczerwiec\u0001\r\nkara\u0007 umowna"));
+    QTest::keyClick(okno.memTresc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(okno.memTresc->toPlainText(), "Za czerwiec\nkara umowna");
+    EXPECT_EQ(okno.memTresc->textCursor().position(), okno.memTresc->toPlainText().size()) << "typing goes on at the end";
+    QTest::keyClicks(okno.memTresc, "!");
+    EXPECT_EQ(okno.memTresc->toPlainText(), "Za czerwiec\nkara umowna!");
+}

@@ -492,3 +492,20 @@ TEST(WykazPodatnikowVat, UstawienieHostaTylkoPoprawnaNazwa)
     EXPECT_TRUE(PoprawnyHost(QString(63, u'a') + ".pl"));
     EXPECT_FALSE(PoprawnyHost(QString(64, u'a') + ".pl"));
 }
+
+TEST_F(DaneZNip, ZnakiSterujaceZRejestruNieDochodzaDoFormularza)
+{
+    // NUL, SOH, ESC, a C1 control and a right-to-left override inside the
+    // name and the address, as a hostile register could send them.
+    const QString zly = QStringLiteral("ACME\u0000 \u0001POL\u001B[31mSKA\u0085 \u202EAKLÓPS\u202C Z O.O.");
+    serwer.odpowiedzi[kSciezka] = {200, podmiot(zly, QStringLiteral("UL. \u2066POLNA\u2069 1\u0007, 00-001 WAR\u202ESZAWA"),
+                                                QString(), {kKonto1})};
+    EXPECT_TRUE(pobierz(wykaz));
+    const RekordFirmy& d = model.dane;
+    EXPECT_EQ(d.NAZWA1 + u'|' + d.NAZWA2, QStringLiteral("ACME POL[31mSKA AKLÓPS Z O.O.|"));
+    EXPECT_EQ(d.ULICA, "UL. POLNA");
+    EXPECT_EQ(d.NUMERDOMU, "1");
+    EXPECT_EQ(d.MIEJSCOWOSC, "WARSZAWA");
+    ASSERT_FALSE(ui.komunikaty.isEmpty());
+    EXPECT_FALSE(ui.komunikaty[0].tekst.contains(QChar(0x202E))) << "the question shows it clean too";
+}
