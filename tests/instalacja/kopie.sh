@@ -157,8 +157,10 @@ if wynik=$(bash "$kopie_bazy" kopia 2>&1); then
     blad "druga kopia w czasie pierwszej: $wynik"
 fi
 grep -q "trwa inna kopia" <<< "$wynik" || blad "druga kopia: $wynik"
-kill -KILL -- "-$pid_kopii"
-wait "$pid_kopii" 2> /dev/null || true
+{
+    kill -KILL -- "-$pid_kopii"
+    wait "$pid_kopii"
+} 2> /dev/null || true
 [ "$(kopie_nazwy)" = "$pierwsza" ] || blad "przerwana kopia pod nazwą kopii: $(kopie_nazwy)"
 [ "$(sha1sum "$folder/$pierwsza" "$folder/$pierwsza.sprawdzona")" = "$suma" ] || blad "starsza kopia zmieniona"
 [ -n "$(ls -A "$folder/.robocze")" ] || blad "przerwana kopia nie zostawiła pliku roboczego"
