@@ -85,23 +85,36 @@ insert into NOTA (IDFIRMA, IDKONTRAHENT, DATA, NUMER, OBCIAZYLISMY, UZNALISMY, T
 commit;
 SQL
 
-# gbak as the script sees it: broken restore, or a backup that does not
-# report its end (it sleeps after writing the file) on request.
+# gbak as the script sees it: a broken restore, a workstation attaching
+# during the restore, or a backup that does not report its end (it sleeps
+# after writing the file), on request.
 mkdir "$tmp/bin"
-cat > "$tmp/bin/gbak" << GBAK
+export GBAK_PRAWDZIWY="$gbak_prawdziwy" BAZA_TESTU="$baza"
+cat > "$tmp/bin/gbak" << 'GBAK'
 #!/bin/bash
-case " \$* " in
-*" -c "*) [ -z "\${ZEPSUTE_ODTWORZENIE:-}" ] || { echo "gbak: ERROR: zepsute" >&2; exit 1; } ;;
+case " $* " in
+*" -c "*)
+    [ -z "${ZEPSUTE_ODTWORZENIE:-}" ] || { echo "gbak: ERROR: zepsute" >&2; exit 1; }
+    if [ -n "${SESJA_W_TRAKCIE:-}" ]; then
+        setsid bash -c 'sleep 60 | isql-fb -q "localhost:$0"' "$BAZA_TESTU" > /dev/null 2>&1 < /dev/null &
+        echo $! > "$SESJA_W_TRAKCIE"
+        for _ in $(seq 1 50); do
+            [ "$(echo 'select count(*) from mon$attachments where mon$attachment_id <> current_connection;' |
+                isql-fb -q -b "localhost:$BAZA_TESTU" | awk 'NF { v = $1 } END { print v }')" -gt 1 ] && break
+            sleep 0.2
+        done
+    fi
+    ;;
 *" -b "*)
-    if [ -n "\${WOLNA_KOPIA:-}" ]; then
-        "$gbak_prawdziwy" "\$@"
-        touch "\$WOLNA_KOPIA"
+    if [ -n "${WOLNA_KOPIA:-}" ]; then
+        "$GBAK_PRAWDZIWY" "$@"
+        touch "$WOLNA_KOPIA"
         sleep 120
         exit 0
     fi
     ;;
 esac
-exec "$gbak_prawdziwy" "\$@"
+exec "$GBAK_PRAWDZIWY" "$@"
 GBAK
 chmod 755 "$tmp/bin/gbak"
 
@@ -231,6 +244,18 @@ fi
 grep -q "nie zawiera danych programu Kalvet (brak tabel: FIRMA KONTRAHENT NOTA)" <<< "$wynik" || blad "odmowa: $wynik"
 [ "$(wartosc "$baza" "select TRESC from NOTA where NUMER = 1")" = pierwsza ] || blad "odmowa zmieniła bazę"
 [ "$(ls "$tmp"/dane/kv-*.fdb | wc -l)" -eq 1 ] && [ ! -e "${baza}_" ] || blad "odmowa zostawiła pliki: $(ls "$tmp/dane")"
+
+krok "odtworz: stanowisko podłączone w czasie odtwarzania, odmowa"
+przed=$(wiersze "$baza")
+kod=0
+wynik=$(SESJA_W_TRAKCIE="$tmp/sesja-w-trakcie" PATH="$tmp/bin:$PATH" bash "$kopie_bazy" odtworz "$dzisiejsza" 2>&1) ||
+    kod=$?
+kill -- "-$(cat "$tmp/sesja-w-trakcie")" 2> /dev/null || true
+[ "$kod" -ne 0 ] || blad "odtworzenie przy stanowisku podłączonym w trakcie: $wynik"
+grep -q "pracują stanowiska" <<< "$wynik" || blad "odmowa: $wynik"
+[ "$(wiersze "$baza")" = "$przed" ] || blad "odmowa zmieniła bazę"
+[ "$(ls "$tmp"/dane/kv-*.fdb | wc -l)" -eq 1 ] && [ ! -e "${baza}_" ] || blad "odmowa zostawiła pliki: $(ls "$tmp/dane")"
+echo "select 1 from rdb\$database;" | sql "$baza" > /dev/null || blad "baza po odmowie niedostępna"
 
 krok "odtworz archiwum spoza folderu, bez praw użytkownika: prawa nadane"
 install -m 0660 -o firebird -g firebird "$szablon" "$tmp/obca/kv.fdb"
