@@ -15,7 +15,10 @@
 #     the Kalvet user with their own copy of the credentials, and one sees
 #     what the other wrote; that user reads nothing of another database and
 #     creates none;
-#   - removing and purging both packages leaves the data.
+#   - the nightly backup's timer is enabled; its service and kalvet-serwer
+#     kopia make checked backups that gbak -c restores, and kalvet-serwer
+#     odtworz brings one back with the workstations' data;
+#   - removing and purging both packages leaves the data and the backups.
 # Arguments: the folder with the packages, the source folder, a folder for
 # the log and the screenshot. Needs root; without namespaces or overlayfs
 # it is skipped (exit code 77).
@@ -331,6 +334,33 @@ case "${1:-}" in
     [ "$(sed -n 's/^Haslo=//p' "$poswiadczenia")" = "$haslo" ] || blad "hasło zmienione"
     grep -q 'Firma Anny' <<< "$(jako piotr "select NAZWA1 from FIRMA;")" || blad "baza serwera zastąpiona"
 
+    krok "kopie: licznik włączony, kopia jego usługi i kalvet-serwer kopia, odtworzenie"
+    licznik=kalvet-serwer-kopia.timer
+    [ -L "/etc/systemd/system/timers.target.wants/$licznik" ] || blad "licznik kopii nie jest włączony"
+    # What the timer's service runs (systemd does not run in the copy).
+    usluga=$(sed -n 's/^ExecStart=//p' /usr/lib/systemd/system/kalvet-serwer-kopia.service)
+    $usluga > "$wynik/kopia-nocna.log" 2>&1 || { cat "$wynik/kopia-nocna.log"; blad "usługa kopii"; }
+    kalvet-serwer kopia || blad "kalvet-serwer kopia"
+    kopie=/var/backups/kalvet-serwer
+    [ "$(stat -c '%a %U %G' "$kopie")" = "750 root firebird" ] || blad "folder kopii: $(stat -c '%a %U %G' "$kopie")"
+    lista=$(kalvet-serwer kopie)
+    echo "$lista"
+    [ "$(grep -c ' tak ' <<< "$lista")" -eq 2 ] || blad "kalvet-serwer kopie: $lista"
+    nocna=$(cd "$kopie" && ls kv-*.fbk | head -n 1)
+    ostatnia=$(cd "$kopie" && ls kv-*.fbk | tail -n 1)
+    grep -q "$ostatnia" <<< "$(jako piotr "select PLIK from KOPIASERWERA;")" || blad "stanowisko nie widzi daty kopii"
+    gbak -c "$kopie/$nocna" 127.0.0.1:/tmp/z-kopii.fdb || blad "gbak -c nie odtworzył kopii nocnej"
+    grep -q 'Firma Anny' <<< "$(echo "select NAZWA1 from FIRMA;" | isql-fb -q -b 127.0.0.1:/tmp/z-kopii.fdb)" ||
+        blad "kopia nocna bez danych stanowisk"
+    jako anna "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON)
+              values ('Po kopii', '', '', '', '', '', '', ''); commit;" || blad "anna po kopii"
+    kalvet-serwer odtworz "$nocna" || blad "kalvet-serwer odtworz"
+    firmy=$(jako piotr "select NAZWA1 from FIRMA;") || blad "piotr nie czyta odtworzonej bazy"
+    grep -q 'Firma Anny' <<< "$firmy" && ! grep -q 'Po kopii' <<< "$firmy" || blad "odtworzona baza: $firmy"
+    [ "$(jako piotr "select count(*) from NOTA;" | awk 'NF { v = $1 } END { print v }')" = 2 ] ||
+        blad "noty stanowisk po odtworzeniu"
+    ls /var/lib/kalvet-serwer/kv-[0-9]*.fdb > /dev/null || blad "poprzednia baza nie została obok"
+
     krok "usunięcie pakietów zostawia dane"
     apt-get remove -y -q kalvet kalvet-serwer > "$wynik/apt-remove.log" 2>&1 || { cat "$wynik/apt-remove.log"; blad "remove"; }
     [ ! -e /usr/lib/kalvet/Kalvet ] || blad "program został"
@@ -339,6 +369,9 @@ case "${1:-}" in
     [ ! -e /etc/kalvet ] && [ ! -e /etc/kalvet-serwer ] || blad "konfiguracja została po purge"
     [ -f "$dane/kv.fdb" ] && [ -f /var/lib/Merivan/Kalvet/Opisy.txt ] && [ -f /var/lib/kalvet-serwer/kv.fdb ] ||
         blad "dane zniknęły przy purge"
+    [ -f "$kopie/$nocna" ] || blad "kopie zniknęły przy purge"
+    [ ! -e "/etc/systemd/system/timers.target.wants/$licznik" ] && [ ! -e "/etc/systemd/system/$licznik" ] ||
+        blad "licznik kopii został po purge"
     echo "Instalacja w porządku ($((SECONDS - poczatek)) s)"
     exit 0
     ;;

@@ -61,6 +61,12 @@ korzen="$tmp/serwer"
 dpkg-deb -x "${serwer[0]}" "$korzen"
 [ -x "$korzen/usr/sbin/kalvet-serwer" ] || blad "kalvet-serwer: /usr/sbin/kalvet-serwer"
 cmp -s "$korzen/usr/share/kalvet-serwer/kv" "$budowa/bin/kv" || blad "kalvet-serwer: szablon bazy"
+[ -x "$korzen/usr/lib/kalvet-serwer/kopie-bazy" ] || blad "kalvet-serwer: kopie-bazy"
+for jednostka in kalvet-serwer-kopia.service kalvet-serwer-kopia.timer; do
+    [ -f "$korzen/usr/lib/systemd/system/$jednostka" ] || blad "kalvet-serwer: brak $jednostka"
+done
+grep -q '^Persistent=true' "$korzen/usr/lib/systemd/system/kalvet-serwer-kopia.timer" ||
+    blad "kalvet-serwer: licznik kopii nie nadrabia opuszczonej nocy"
 zalezne="$(dpkg-deb -f "${serwer[0]}" Depends)"
 for pakiet in firebird3.0-server firebird3.0-utils; do
     grep -Eq "(^|, )$pakiet( |,|$)" <<< "$zalezne" || blad "kalvet-serwer: brak zależności $pakiet"
