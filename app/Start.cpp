@@ -11,6 +11,11 @@
 
 int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const Poswiadczenia& poswiadczenia)
 {
+    return UruchomKalvet(platforma, okna, [&](const QString&) { return poswiadczenia; });
+}
+
+int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const WyborPoswiadczen& wybor)
+{
     if (InicjalizacjaStartowa(platforma) == WynikStartu::Przerwany)
         return 0;
 
@@ -20,6 +25,7 @@ int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const Poswiadcze
 
     okna.pokazOProgramie();
 
+    const Poswiadczenia poswiadczenia = wybor(srodowisko().liniaSieciowa);
     std::unique_ptr<TDataModule1> dm;
     try {
         dm = OtworzBazeProgramu(srodowisko().nazwaBazy(), poswiadczenia.uzytkownik, poswiadczenia.haslo);

@@ -182,11 +182,11 @@ int main(int argc, char** argv)
     UstawUzytkownika(&ui);
     UstawFormaty();
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const Poswiadczenia login = WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env);
-
     // A folder and file the server's own user may open.
     QTemporaryDir katalog;
     const QString plik = katalog.path() + "/kv.fdb";
+    const Poswiadczenia login =
+        WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env, QStringLiteral("127.0.0.1:") + katalog.path());
     if (!QFile::copy(QStringLiteral(KALVET_SZABLON), plik)) {
         std::fprintf(stderr, "cannot copy the template\n");
         return 1;

@@ -19,8 +19,10 @@ RodzajBleduBazy RodzajBledu(const BladBazy& b)
         return RodzajBleduBazy::BrakUprawnien;
     // The network codes come first as "unable to complete network request";
     // the second code tells whether the connection was never made.
+    // A port that takes the connection and never answers ends, at the
+    // client's connection limit, as a rejected connection.
     if (b.ma(isc_net_connect_err) || b.ma(isc_net_lookup_err) || b.ma(isc_net_connect_listen_err) ||
-        b.ma(isc_net_server_shutdown))
+        b.ma(isc_net_server_shutdown) || b.ma(isc_connect_reject))
         return RodzajBleduBazy::SerwerNiedostepny;
     if (b.ma(isc_network_error) || b.ma(isc_net_read_err) || b.ma(isc_net_write_err) || b.ma(isc_conn_lost) ||
         b.ma(isc_lost_db_connection) || b.ma(isc_att_shutdown))

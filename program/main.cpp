@@ -92,7 +92,9 @@ int main(int argc, char* argv[])
     };
 
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const int kod = UruchomKalvet(platforma, okna, WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env));
+    const int kod = UruchomKalvet(platforma, okna, [&env](const QString& liniaSieciowa) {
+        return WczytajPoswiadczenia(DomyslnyPlikPoswiadczen(env), env, liniaSieciowa);
+    });
     WyjscieNormalne();
     return kod;
 }

@@ -29,15 +29,16 @@ QLineEdit* poleTekstowe(QLabel* etykieta, const QString& nazwa, QWidget* rodzic)
 
 }  // namespace
 
-TForm2::TForm2(const QString& folderProgramu, KonfiguracjaStanowiska::Komunikator komunikator,
-               QWidget* parent)
+TForm2::TForm2(const QString& folderProgramu, const QString& plikPoswiadczen,
+               KonfiguracjaStanowiska::Komunikator komunikator, QWidget* parent)
     : QDialog(parent),
       konfiguracja_(folderProgramu,
                     komunikator ? std::move(komunikator)
                                 : KonfiguracjaStanowiska::Komunikator(
                                       [this](const QString& caption, const QString& text, int flags) {
                                           return pokazKomunikat(this, caption, text, flags);
-                                      }))
+                                      }),
+                    plikPoswiadczen)
 {
     setWindowTitle(QStringLiteral("Konfiguracja stanowiska sieciowego"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -51,6 +52,34 @@ TForm2::TForm2(const QString& folderProgramu, KonfiguracjaStanowiska::Komunikato
     lblSciezka_->setObjectName(QStringLiteral("lblSciezka"));
     edtSciezka_ = poleTekstowe(lblSciezka_, QStringLiteral("edtSciezka"), this);
 
+    lblUzytkownik_ = new QLabel(QStringLiteral("Użytkownik bazy"), this);
+    lblUzytkownik_->setObjectName(QStringLiteral("lblUzytkownik"));
+    edtUzytkownik_ = poleTekstowe(lblUzytkownik_, QStringLiteral("edtUzytkownik"), this);
+
+    lblHaslo_ = new QLabel(QStringLiteral("Hasło"), this);
+    lblHaslo_->setObjectName(QStringLiteral("lblHaslo"));
+    edtHaslo_ = poleTekstowe(lblHaslo_, QStringLiteral("edtHaslo"), this);
+    edtHaslo_->setEchoMode(QLineEdit::Password);
+
+    lblPrawa_ = new QLabel(konfiguracja_.uwaga(), this);
+    lblPrawa_->setObjectName(QStringLiteral("lblPrawa"));
+    lblPrawa_->setWordWrap(true);
+    lblPrawa_->setVisible(!lblPrawa_->text().isEmpty());
+
+    // One line kept for the wait, so the fixed window need not grow.
+    lblStan_ = new QLabel(this);
+    lblStan_->setObjectName(QStringLiteral("lblStan"));
+    lblStan_->setMinimumHeight(lblStan_->fontMetrics().height());
+
+    btnSprawdz_ = new QPushButton(QStringLiteral("Sprawdź połączenie"), this);
+    btnSprawdz_->setObjectName(QStringLiteral("btnSprawdz"));
+    // Wide enough for its other caption while a check runs.
+    btnSprawdz_->setText(QStringLiteral("Przerwij sprawdzanie"));
+    btnSprawdz_->setMinimumWidth(btnSprawdz_->sizeHint().width());
+    btnSprawdz_->setText(QStringLiteral("Sprawdź połączenie"));
+    btnLokalna_ = new QPushButton(QStringLiteral("Baza lokalna"), this);
+    btnLokalna_->setObjectName(QStringLiteral("btnLokalna"));
+
     bbtnZapisz_ = new QPushButton(QStringLiteral("Zapisz"), this);
     bbtnZapisz_->setObjectName(QStringLiteral("bbtnZapisz"));
     QFont pogrubiona = bbtnZapisz_->font();
@@ -62,6 +91,8 @@ TForm2::TForm2(const QString& folderProgramu, KonfiguracjaStanowiska::Komunikato
     bbtnAnuluj_->setObjectName(QStringLiteral("bbtnAnuluj"));
 
     auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(btnSprawdz_);
+    przyciski->addWidget(btnLokalna_);
     przyciski->addStretch();
     przyciski->addWidget(bbtnZapisz_);
     przyciski->addWidget(bbtnAnuluj_);
@@ -72,15 +103,31 @@ TForm2::TForm2(const QString& folderProgramu, KonfiguracjaStanowiska::Komunikato
     uklad->addSpacing(8);
     uklad->addWidget(lblSciezka_);
     uklad->addWidget(edtSciezka_);
-    uklad->addSpacing(12);
+    uklad->addSpacing(8);
+    uklad->addWidget(lblUzytkownik_);
+    uklad->addWidget(edtUzytkownik_);
+    uklad->addSpacing(8);
+    uklad->addWidget(lblHaslo_);
+    uklad->addWidget(edtHaslo_);
+    uklad->addSpacing(8);
+    uklad->addWidget(lblPrawa_);
+    uklad->addWidget(lblStan_);
+    uklad->addSpacing(4);
     uklad->addLayout(przyciski);
 
     setTabOrder(edtIP_, edtSciezka_);
-    setTabOrder(edtSciezka_, bbtnZapisz_);
+    setTabOrder(edtSciezka_, edtUzytkownik_);
+    setTabOrder(edtUzytkownik_, edtHaslo_);
+    setTabOrder(edtHaslo_, btnSprawdz_);
+    setTabOrder(btnSprawdz_, btnLokalna_);
+    setTabOrder(btnLokalna_, bbtnZapisz_);
     setTabOrder(bbtnZapisz_, bbtnAnuluj_);
 
     connect(bbtnZapisz_, &QPushButton::clicked, this, &TForm2::zapiszKlik);
     connect(bbtnAnuluj_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnLokalna_, &QPushButton::clicked, this, &TForm2::bazaLokalnaKlik);
+    connect(btnSprawdz_, &QPushButton::clicked, this, &TForm2::sprawdzKlik);
+    connect(&sprawdzanie_, &SprawdzanieWTle::gotowe, this, &TForm2::sprawdzone);
 
     uklad->activate();
     setFixedSize(sizeHint());
@@ -89,7 +136,14 @@ TForm2::TForm2(const QString& folderProgramu, KonfiguracjaStanowiska::Komunikato
     const KonfiguracjaStanowiska::Wpis wpis = konfiguracja_.wczytaj();
     edtIP_->setText(wpis.serwer);
     edtSciezka_->setText(wpis.sciezka);
+    edtUzytkownik_->setText(wpis.uzytkownik);
+    edtHaslo_->setText(wpis.haslo);
     edtIP_->setFocus();
+}
+
+KonfiguracjaStanowiska::Wpis TForm2::wpis() const
+{
+    return {edtIP_->text(), edtSciezka_->text(), edtUzytkownik_->text(), edtHaslo_->text()};
 }
 
 void TForm2::wysrodkuj()
@@ -105,9 +159,50 @@ void TForm2::wysrodkuj()
 
 void TForm2::zapiszKlik()
 {
-    if (konfiguracja_.zapisz(edtIP_->text(), edtSciezka_->text())
-        == KonfiguracjaStanowiska::Wynik::Close)
+    if (konfiguracja_.zapisz(wpis()) == KonfiguracjaStanowiska::Wynik::Close)
         accept();
+}
+
+void TForm2::bazaLokalnaKlik()
+{
+    if (konfiguracja_.bazaLokalna() == KonfiguracjaStanowiska::Wynik::Close)
+        accept();
+}
+
+void TForm2::sprawdzKlik()
+{
+    // The same button gives the wait up.
+    if (sprawdzanie_.trwa()) {
+        sprawdzanie_.porzuc();
+        ustawSprawdzanie(false);
+        return;
+    }
+    if (!konfiguracja_.moznaSprawdzic(wpis()))
+        return;
+    lblStan_->setText(KonfiguracjaStanowiska::tekstOczekiwania(wpis()));
+    ustawSprawdzanie(true);
+    sprawdzanie_.zlec(wpis());
+}
+
+void TForm2::sprawdzone(const KonfiguracjaStanowiska::Sprawdzenie& wynik)
+{
+    ustawSprawdzanie(false);
+    konfiguracja_.pokazWynik(wynik);
+}
+
+void TForm2::ustawSprawdzanie(bool trwa)
+{
+    for (QWidget* w : {static_cast<QWidget*>(edtIP_), static_cast<QWidget*>(edtSciezka_),
+                       static_cast<QWidget*>(edtUzytkownik_), static_cast<QWidget*>(edtHaslo_),
+                       static_cast<QWidget*>(btnLokalna_), static_cast<QWidget*>(bbtnZapisz_)})
+        w->setEnabled(!trwa);
+    btnSprawdz_->setText(trwa ? QStringLiteral("Przerwij sprawdzanie") : QStringLiteral("Sprawdź połączenie"));
+    if (trwa) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+        lblStan_->clear();
+    }
 }
 
 void TForm2::przygotujKomunikat(QMessageBox& box, const QString& caption, const QString& text,

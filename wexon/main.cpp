@@ -1,9 +1,15 @@
 #include "Form2.h"
 
+#include "app/Poswiadczenia.h"
+#include "data/FbKlient.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QProcessEnvironment>
 #include <QTranslator>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -23,8 +29,19 @@ int main(int argc, char* argv[])
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&tlumaczenieQt);
 
-    TForm2 okno(QCoreApplication::applicationDirPath());
-    QObject::connect(&okno, &QDialog::finished, &app, &QCoreApplication::quit);
-    okno.show();
-    return app.exec();
+    // Root (the menu's "Uruchom jako administrator") writes the line for
+    // everyone but keeps no login: root's home is not the user's, and a
+    // file of root's in a user's home is one the user cannot change.
+    const QString plikPoswiadczen =
+        ::geteuid() == 0 ? QString() : DomyslnyPlikPoswiadczen(QProcessEnvironment::systemEnvironment());
+    int kod = 0;
+    {
+        TForm2 okno(QCoreApplication::applicationDirPath(), plikPoswiadczen);
+        QObject::connect(&okno, &QDialog::finished, &app, &QCoreApplication::quit);
+        okno.show();
+        kod = app.exec();
+    }
+    // A check's client threads end before the process does.
+    FbKlient::zakoncz();
+    return kod;
 }

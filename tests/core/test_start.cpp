@@ -6,6 +6,9 @@
 #include "app/Ustawienia.h"
 #include "app/Zmienne.h"
 #include "data/DM.h"
+#include "data/FbBlad.h"
+#include "data/FbTransakcja.h"
+#include "data/FbZapytanie.h"
 
 #include <gtest/gtest.h>
 
@@ -416,6 +419,54 @@ TEST_F(Start, ProgramLokalnieNaWbudowanymSilnikuIUstawieniaNaKoncu)
     EXPECT_EQ(UruchomKalvet(p, przerwane, pos), 0);
     EXPECT_TRUE(przerwane.zdarzenia.isEmpty());
     EXPECT_EQ(czytaj(roboczyDomyslny() + "/Config.ini"), "[Ustawienia]\r\nIDFirma=9\r\n");
+}
+
+namespace {
+
+// The login the database saw and whether it let the program read a company.
+class LoginOkna : public ZapisOkien {
+public:
+    void uruchomOknoGlowne(TDataModule1& dm) override
+    {
+        ZapisOkien::uruchomOknoGlowne(dm);
+        try {
+            FbTransakcja t(dm.IBDatabase1);
+            FbZapytanie q(t, "select current_user, (select count(*) from FIRMA) from rdb$database");
+            q.otworz();
+            if (q.nastepny())
+                uzytkownik = q.tekstPrzyciety(0);
+        } catch (const BladBazy& e) {
+            blad = e.tekst();
+        }
+    }
+    QString uzytkownik;
+    QString blad;
+};
+
+}  // namespace
+
+// A user whose Wexon stored the server's login, back on the local database:
+// the local file is opened with the program's own login, not with the
+// server's (which has no rights there); its own network line still gets it.
+TEST_F(Start, LoginSerweraTylkoDlaJegoLinii)
+{
+    const QString plik = dom() + "/.config/Merivan/Kalvet.conf";
+    zapisz(plik, "[Baza]\nUzytkownik=KALVET\nHaslo=tajne\nDla=127.0.0.1:/var/lib/kalvet-serwer\n");
+    ASSERT_TRUE(QFile::setPermissions(plik, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QStringList linie;
+    const WyborPoswiadczen wybor = [&](const QString& linia) {
+        linie << linia;
+        return WczytajPoswiadczenia(plik, QProcessEnvironment(), linia);
+    };
+
+    LoginOkna lokalnie;
+    EXPECT_EQ(UruchomKalvet(p, lokalnie, wybor), 0);
+    EXPECT_EQ(linie, QStringList{QString()});
+    EXPECT_EQ(lokalnie.zdarzenia, QStringList({"styl", "o programie", "okno glowne"}));
+    EXPECT_EQ(lokalnie.blad, "");
+    EXPECT_EQ(lokalnie.uzytkownik.toUpper(), "SYSDBA");
+    EXPECT_TRUE(ui.komunikaty.isEmpty());
+    EXPECT_EQ(wybor("127.0.0.1:/var/lib/kalvet-serwer").uzytkownik, "KALVET");
 }
 
 TEST_F(Start, DowiazanieDoNiezamontowanegoDyskuZostaje)

@@ -1,4 +1,5 @@
 #include "FalszywyUzytkownik.h"
+#include "JakoZwyklyUzytkownik.h"
 
 #include "app/Formaty.h"
 #include "app/PlikIni.h"
@@ -20,6 +21,7 @@
 #include <future>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -260,7 +262,9 @@ TEST(Poswiadczenia, DomyslnePlikPrywatnyIZmienneSrodowiska)
     QTemporaryDir katalog;
     const QString plik = katalog.path() + "/Kalvet.conf";
     QProcessEnvironment env;
-    Poswiadczenia p = WczytajPoswiadczenia(plik, env);
+    // A file made before the login kept its network line counts for any.
+    const QString siec = "serwer:/srv/kalvet";
+    Poswiadczenia p = WczytajPoswiadczenia(plik, env, siec);
     EXPECT_EQ(p.uzytkownik, "sysdba");
     EXPECT_EQ(p.haslo, "bluecanoe");
 
@@ -269,22 +273,123 @@ TEST(Poswiadczenia, DomyslnePlikPrywatnyIZmienneSrodowiska)
     f.write("[Baza]\nUzytkownik=kalvet\nHaslo=tajne\n");
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
-    p = WczytajPoswiadczenia(plik, env);
+    p = WczytajPoswiadczenia(plik, env, siec);
     EXPECT_EQ(p.haslo, "bluecanoe") << "a file others may read does not count";
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    p = WczytajPoswiadczenia(plik, env);
+    p = WczytajPoswiadczenia(plik, env, siec);
     EXPECT_EQ(p.uzytkownik, "kalvet");
     EXPECT_EQ(p.haslo, "tajne");
 
     env.insert("ISC_USER", "inny");
     env.insert("ISC_PASSWORD", "zmienna");
-    p = WczytajPoswiadczenia(plik, env);
+    p = WczytajPoswiadczenia(plik, env, siec);
     EXPECT_EQ(p.uzytkownik, "inny");
     EXPECT_EQ(p.haslo, "zmienna");
 
     QProcessEnvironment xdg;
     xdg.insert("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(DomyslnyPlikPoswiadczen(xdg), "/cfg/Merivan/Kalvet.conf");
+}
+
+// A login belongs to the network line it was entered for: the local
+// database is opened with the program's own login (a server's login there
+// gets no rights to the tables), and a login entered for one server is not
+// tried on another.
+TEST(Poswiadczenia, TylkoDlaLiniiDlaKtorejJeZapisano)
+{
+    QTemporaryDir katalog;
+    const QString plik = katalog.path() + "/Kalvet.conf";
+    struct Przypadek {
+        const char* nazwa;
+        QByteArray plik;
+        QString linia;
+        QString uzytkownik;
+    };
+    const QByteArray zLinia = "[Baza]\nUzytkownik=KALVET\nHaslo=tajne\nDla=srv:/var/lib/kalvet-serwer\n";
+    const QByteArray bezLinii = "[Baza]\nUzytkownik=KALVET\nHaslo=tajne\n";
+    const Przypadek przypadki[] = {
+        {"ta sama linia", zLinia, "srv:/var/lib/kalvet-serwer", "KALVET"},
+        {"spacje wokol linii", zLinia, " srv:/var/lib/kalvet-serwer ", "KALVET"},
+        {"baza lokalna", zLinia, "", "sysdba"},
+        {"linia z samych spacji", zLinia, "   ", "sysdba"},
+        {"inny serwer", zLinia, "inny:/var/lib/kalvet-serwer", "sysdba"},
+        {"inny folder", zLinia, "srv:/srv/dane", "sysdba"},
+        {"plik bez linii na serwerze", bezLinii, "inny:/d", "KALVET"},
+        {"plik bez linii lokalnie", bezLinii, "", "sysdba"},
+        {"pusta linia w pliku", "[Baza]\nUzytkownik=KALVET\nHaslo=tajne\nDla=\n", "srv:/d", "sysdba"},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.plik);
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const Poswiadczenia p = WczytajPoswiadczenia(plik, QProcessEnvironment(), c.linia);
+        EXPECT_EQ(p.uzytkownik, c.uzytkownik);
+        EXPECT_EQ(p.haslo, c.uzytkownik == "KALVET" ? "tajne" : "bluecanoe");
+    }
+}
+
+static int trybPliku(const QString& sciezka)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Stored for the owner only, beside whatever else the file holds, and read
+// back as Kalvet reads it; missing folders are made for the owner alone.
+TEST(Poswiadczenia, ZapisPrywatnyIZachowujeResztePliku)
+{
+    QTemporaryDir katalog;
+    const QString config = katalog.path() + "/config";
+    const QString plik = config + "/Merivan/Kalvet.conf";
+    const mode_t dawnaMaska = ::umask(022);
+    const ZapisanePoswiadczenia nowe{"KALVET", " hasło=z;znakami ", "10.0.0.5:/var/lib/kalvet-serwer", true};
+    EXPECT_EQ(ZapiszPoswiadczenia(plik, nowe), "");
+    for (const QString& folder : {config, config + "/Merivan"}) {
+        EXPECT_EQ(trybPliku(folder), 0700) << folder.toStdString();
+    }
+    EXPECT_EQ(trybPliku(plik), 0600);
+    EXPECT_TRUE(PlikPrywatny(plik));
+    Poswiadczenia p = WczytajPoswiadczenia(plik, QProcessEnvironment(), nowe.dla);
+    EXPECT_EQ(p.uzytkownik, "KALVET");
+    EXPECT_EQ(p.haslo, " hasło=z;znakami ");
+
+    // An older file, readable by others, with sections of its own: those
+    // stay, the login is replaced and the file closed to others.
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("; uwaga\r\n[Inne]\r\nKlucz=wartość\r\n\r\n[Baza]\r\nUzytkownik=stary\r\nHaslo=stare\r\nWlasny=1\r\n");
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    EXPECT_EQ(ZapiszPoswiadczenia(plik, nowe), "");
+    ::umask(dawnaMaska);
+    EXPECT_EQ(trybPliku(plik), 0600);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tresc = QString::fromUtf8(f.readAll());
+    f.close();
+    EXPECT_EQ(tresc, "; uwaga\r\n[Inne]\r\nKlucz=wartość\r\n\r\n[Baza]\r\nUzytkownik=KALVET\r\n"
+                     "Haslo= hasło=z;znakami \r\nWlasny=1\r\nDla=10.0.0.5:/var/lib/kalvet-serwer\r\n");
+    EXPECT_EQ(QDir(config + "/Merivan").entryList(QDir::Files | QDir::Hidden), QStringList{"Kalvet.conf"});
+}
+
+// A folder on the way that the user may not write (left to root by a copy
+// made with sudo) is named, and nothing is written.
+TEST(Poswiadczenia, ZapisDoZamknietegoFolderuMowiDlaczego)
+{
+    JakoZwyklyUzytkownik([] {
+        QTemporaryDir katalog;
+        ASSERT_TRUE(katalog.isValid());
+        const QString config = katalog.path() + "/config";
+        ASSERT_TRUE(QDir().mkpath(config));
+        ASSERT_TRUE(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString blad = ZapiszPoswiadczenia(config + "/Merivan/Kalvet.conf",
+                                                 ZapisanePoswiadczenia{"KALVET", "x", "s:/d", true});
+        QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_TRUE(blad.startsWith("Nie można utworzyć folderu " + config + "/Merivan")) << blad.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(config + "/Merivan"));
+    });
 }
 
 // "Wystawil": read and written with the other keys, a file that never

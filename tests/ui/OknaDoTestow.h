@@ -173,7 +173,7 @@ protected:
                  return std::unique_ptr<QWidget>(std::move(o));
              },
              nullptr},
-            {"Wexon", [this] { return std::unique_ptr<QWidget>(std::make_unique<TForm2>(roboczy.path() + "/")); },
+            {"Wexon", [this] { return std::unique_ptr<QWidget>(std::make_unique<TForm2>(roboczy.path() + "/", roboczy.path() + "/Merivan/Kalvet.conf")); },
              nullptr},
         };
     }

@@ -1,14 +1,19 @@
 #include "Aktywacja.h"
 #include "Form2.h"
 
+#include "app/Poswiadczenia.h"
+#include "data/FbPolaczenie.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,6 +137,7 @@ protected:
     }
 
     QString plik() const { return katalog.filePath(QStringLiteral("fnet.cfg")); }
+    QString plikLoginu() const { return katalog.filePath(QStringLiteral("config/Merivan/Kalvet.conf")); }
 
     const QByteArray StaraZawartosc = "10.0.0.5:/srv/dane";
     QTemporaryDir katalog;
@@ -140,7 +146,9 @@ protected:
 
 TEST_F(OknoTest, WygladIDostepnosc)
 {
-    TForm2 okno(katalog.path(), rejestr.komunikator());
+    ASSERT_EQ(ZapiszPoswiadczenia(plikLoginu(), ZapisanePoswiadczenia{"KALVET", "tajne", "10.0.0.5:/srv/dane", true}),
+              "");
+    TForm2 okno(katalog.path(), plikLoginu(), rejestr.komunikator());
 
     EXPECT_EQ(okno.windowTitle(), QStringLiteral("Konfiguracja stanowiska sieciowego"));
     EXPECT_EQ(okno.minimumSize(), okno.maximumSize());
@@ -156,6 +164,8 @@ TEST_F(OknoTest, WygladIDostepnosc)
         {"edtSciezka",
          QStringLiteral("Ścieżka dostępu do katalogu w którym na serwerze znajduje się baza"),
          QStringLiteral("/srv/dane")},
+        {"edtUzytkownik", QStringLiteral("Użytkownik bazy"), QStringLiteral("KALVET")},
+        {"edtHaslo", QStringLiteral("Hasło"), QStringLiteral("tajne")},
     };
     const auto etykiety = okno.findChildren<QLabel*>();
     for (const Pole& p : pola) {
@@ -174,6 +184,11 @@ TEST_F(OknoTest, WygladIDostepnosc)
         EXPECT_EQ(edt->text(), dlugi);
     }
 
+    EXPECT_EQ(kontrolka<QLineEdit>(okno, "edtHaslo")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(kontrolka<QLineEdit>(okno, "edtUzytkownik")->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(kontrolka<QPushButton>(okno, "btnSprawdz")->text(), QStringLiteral("Sprawdź połączenie"));
+    EXPECT_EQ(kontrolka<QPushButton>(okno, "btnLokalna")->text(), QStringLiteral("Baza lokalna"));
+    EXPECT_FALSE(kontrolka<QLabel>(okno, "lblPrawa")->isVisibleTo(&okno)) << "nothing unusual to say";
     auto* zapisz = kontrolka<QPushButton>(okno, "bbtnZapisz");
     auto* anuluj = kontrolka<QPushButton>(okno, "bbtnAnuluj");
     ASSERT_NE(zapisz, nullptr);
@@ -190,7 +205,8 @@ TEST_F(OknoTest, WygladIDostepnosc)
     EXPECT_LE((okno.geometry().center() - srodekEkranu).manhattanLength(), 1);
 
     kontrolka<QLineEdit>(okno, "edtIP")->setFocus();
-    for (const char* nastepny : {"edtSciezka", "bbtnZapisz", "bbtnAnuluj", "edtIP"}) {
+    for (const char* nastepny : {"edtSciezka", "edtUzytkownik", "edtHaslo", "btnSprawdz", "btnLokalna", "bbtnZapisz",
+                                 "bbtnAnuluj", "edtIP"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(nastepny));
@@ -203,7 +219,7 @@ TEST_F(OknoTest, NieczytelnyPlikPokazujeBladAOknoMaPustePola)
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("fnet.cfg")));
 
-    TForm2 okno(folder.path(), rejestr.komunikator());
+    TForm2 okno(folder.path(), plikLoginu(), rejestr.komunikator());
 
     ASSERT_EQ(rejestr.pokazane.size(), 1);
     EXPECT_EQ(rejestr.pokazane[0].caption, QStringLiteral("Błąd"));
@@ -231,12 +247,14 @@ TEST_P(PrzyciskiTest, PrzekazujeDoLogikiIZamykaGdyTrzeba)
 {
     const auto& p = GetParam();
     rejestr.odpowiedz = p.odpowiedz;
-    TForm2 okno(katalog.path(), rejestr.komunikator());
+    TForm2 okno(katalog.path(), plikLoginu(), rejestr.komunikator());
     pokazIAktywuj(okno);
     auto* edtIP = kontrolka<QLineEdit>(okno, "edtIP");
     auto* edtSciezka = kontrolka<QLineEdit>(okno, "edtSciezka");
     edtIP->setText(p.serwer);
     edtSciezka->setText(p.sciezka);
+    kontrolka<QLineEdit>(okno, "edtUzytkownik")->setText(QStringLiteral("KALVET"));
+    kontrolka<QLineEdit>(okno, "edtHaslo")->setText(QStringLiteral("tajne"));
 
     switch (p.akcja) {
     case Akcja::KlikZapisz:
@@ -265,6 +283,9 @@ TEST_P(PrzyciskiTest, PrzekazujeDoLogikiIZamykaGdyTrzeba)
         EXPECT_EQ(edtIP->text(), p.serwer);
         EXPECT_EQ(edtSciezka->text(), p.sciezka);
     }
+    // The login is stored with the line it was saved with, or not at all.
+    const Poswiadczenia login = WczytajPoswiadczenia(plikLoginu(), QProcessEnvironment(), QString::fromUtf8(odczytajPlik(plik())));
+    EXPECT_EQ(login.uzytkownik, p.oczekiwanyPlik.isEmpty() ? "sysdba" : "KALVET");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,5 +305,78 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPrzycisku{"EscZamykaBezZapisu", QStringLiteral("srv"), QStringLiteral("/d"),
                            Akcja::Escape, Komunikat::IdYes, false, {}, {}}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+TEST_F(OknoTest, BazaLokalnaOprozniaLinieIZamyka)
+{
+    TForm2 okno(katalog.path(), plikLoginu(), rejestr.komunikator());
+    pokazIAktywuj(okno);
+    QTest::mouseClick(kontrolka<QPushButton>(okno, "btnLokalna"), Qt::LeftButton);
+
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(QFileInfo::exists(plik()));
+    EXPECT_EQ(odczytajPlik(plik()), QByteArray());
+    QList<int> flagi;
+    for (const Pokazany& k : rejestr.pokazane)
+        flagi.append(k.flags);
+    EXPECT_EQ(flagi, (QList<int>{292, 64}));
+}
+
+// The check runs while the window stays alive: the wait is shown, the
+// values are held, the same button gives the wait up, and the answer comes
+// as a message.
+TEST_F(OknoTest, SprawdzenieCzekaWidocznieIDajeSiePrzerwac)
+{
+    const int dawnyLimit = FbPolaczenie::limitPolaczenia();
+    FbPolaczenie::ustawLimitPolaczenia(2);
+    QTcpServer milczacy;
+    ASSERT_TRUE(milczacy.listen(QHostAddress::LocalHost));
+    TForm2 okno(katalog.path(), plikLoginu(), rejestr.komunikator());
+    pokazIAktywuj(okno);
+    auto* sprawdz = kontrolka<QPushButton>(okno, "btnSprawdz");
+    auto* stan = kontrolka<QLabel>(okno, "lblStan");
+    kontrolka<QLineEdit>(okno, "edtUzytkownik")->setText(QStringLiteral("KALVET"));
+    kontrolka<QLineEdit>(okno, "edtHaslo")->setText(QStringLiteral("tajne"));
+    const auto czeka = [&](bool trwa) {
+        EXPECT_EQ(sprawdz->text(), trwa ? QStringLiteral("Przerwij sprawdzanie") : QStringLiteral("Sprawdź połączenie"));
+        EXPECT_EQ(stan->text().startsWith(QStringLiteral("Sprawdzanie połączenia z serwerem")), trwa) << stan->text().toStdString();
+        for (const char* nazwa : {"edtIP", "edtSciezka", "edtUzytkownik", "edtHaslo", "bbtnZapisz", "btnLokalna"})
+            EXPECT_EQ(okno.findChild<QWidget*>(QString::fromLatin1(nazwa))->isEnabled(), !trwa) << nazwa;
+        EXPECT_TRUE(kontrolka<QPushButton>(okno, "bbtnAnuluj")->isEnabled());
+    };
+
+    // A server that never answers, given up.
+    kontrolka<QLineEdit>(okno, "edtIP")->setText(QStringLiteral("127.0.0.1/%1").arg(milczacy.serverPort()));
+    QTest::mouseClick(sprawdz, Qt::LeftButton);
+    czeka(true);
+    QTest::mouseClick(sprawdz, Qt::LeftButton);
+    czeka(false);
+
+    // Nobody on port 1: the answer after the one given up ends.
+    kontrolka<QLineEdit>(okno, "edtIP")->setText(QStringLiteral("127.0.0.1/1"));
+    QTest::mouseClick(sprawdz, Qt::LeftButton);
+    czeka(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rejestr.pokazane.isEmpty(); }, 15000));
+    QTest::qWait(100);
+    ASSERT_EQ(rejestr.pokazane.size(), 1);
+    EXPECT_EQ(rejestr.pokazane[0].caption, QStringLiteral("Sprawdzenie połączenia"));
+    EXPECT_EQ(rejestr.pokazane[0].flags, 16);
+    EXPECT_TRUE(rejestr.pokazane[0].text.startsWith(QStringLiteral("Brak połączenia z serwerem „127.0.0.1/1”")))
+        << rejestr.pokazane[0].text.toStdString();
+    czeka(false);
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(odczytajPlik(plik()), StaraZawartosc) << "a check writes nothing";
+    FbPolaczenie::ustawLimitPolaczenia(dawnyLimit);
+}
+
+// A check with a field empty says so, as "Zapisz" does, and does not start.
+TEST_F(OknoTest, SprawdzenieBezLoginuMowiOPustychPolach)
+{
+    TForm2 okno(katalog.path(), plikLoginu(), rejestr.komunikator());
+    pokazIAktywuj(okno);
+    QTest::mouseClick(kontrolka<QPushButton>(okno, "btnSprawdz"), Qt::LeftButton);
+    ASSERT_EQ(rejestr.pokazane.size(), 1);
+    EXPECT_EQ(rejestr.pokazane[0].text, QStringLiteral("Wszystkie pola muszą być prawidłowo wypełnione"));
+    EXPECT_EQ(kontrolka<QPushButton>(okno, "btnSprawdz")->text(), QStringLiteral("Sprawdź połączenie"));
+}
 
 }  // namespace

@@ -1,22 +1,31 @@
+#include "BazaTestowa.h"
+#include "JakoZwyklyUzytkownik.h"
 #include "KonfiguracjaStanowiska.h"
+#include "SprawdzanieWTle.h"
+#include "UzytkownikSerwera.h"
+
+#include "app/Poswiadczenia.h"
+#include "data/FbPolaczenie.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QSaveFile>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <functional>
 #include <iostream>
 
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+// Readable failure output for Qt strings (QString's comes with the
+// shared fixtures).
 inline void PrintTo(const QByteArray& b, std::ostream* os)
 {
     *os << '"' << b.toStdString() << '"';
@@ -64,6 +73,10 @@ const Pokazany Pytanie{QStringLiteral("Konfiguracja stanowiska"),
                        QStringLiteral("Czy na pewno ustawić stanowisko do pracy sieciowej ?"), 292};
 const Pokazany Ustawiona{QStringLiteral("Konfiguracja stanowiska"),
                          QStringLiteral("Konfiguracja sieciowa stanowiska została ustawiona."), 64};
+const Pokazany PytanieLokalna{QStringLiteral("Konfiguracja stanowiska"),
+                              QStringLiteral("Czy na pewno ustawić stanowisko do pracy z bazą lokalną ?"), 292};
+const Pokazany Lokalna{QStringLiteral("Konfiguracja stanowiska"), QStringLiteral("Stanowisko pracuje z bazą lokalną."),
+                       64};
 const Pokazany PolaPuste{QStringLiteral("Błąd"),
                          QStringLiteral("Wszystkie pola muszą być prawidłowo wypełnione"), 16};
 
@@ -422,6 +435,276 @@ TEST_F(KonfiguracjaTest, NieczytelnyPlikPokazujeBladIPustePola)
         EXPECT_TRUE(r.pokazane[0].text.contains(powod)) << r.pokazane[0].text.toStdString();
         QFile(sciezka).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+// ---- the database login ---------------------------------------------------
+
+class LoginTest : public KonfiguracjaTest {
+protected:
+    QString plikLoginu() const { return katalog.filePath(QStringLiteral("config/Merivan/Kalvet.conf")); }
+    KonfiguracjaStanowiska zLoginem() { return {katalog.path(), rejestr.komunikator(), plikLoginu()}; }
+};
+
+// The login goes to the user's own file with the line it belongs to, where
+// Kalvet finds it for that line; the window shows it again for that line
+// only.
+TEST_F(LoginTest, ZapisanyDlaSwojejLiniiIOdczytanyTakJakCzytaKalvet)
+{
+    const KonfiguracjaStanowiska::Wpis wpis{QStringLiteral("10.0.0.5"), QStringLiteral("/var/lib/kalvet-serwer/"),
+                                            QStringLiteral("KALVET"), QStringLiteral(" tajne hasło ")};
+    EXPECT_EQ(zLoginem().zapisz(wpis), KonfiguracjaStanowiska::Wynik::Close);
+
+    EXPECT_EQ(rejestr.pokazane, (QList<Pokazany>{Pytanie, Ustawiona}));
+    EXPECT_EQ(odczytajPlik(plik()), QByteArray("10.0.0.5:/var/lib/kalvet-serwer/"));
+    EXPECT_TRUE(PlikPrywatny(plikLoginu()));
+    const Poswiadczenia kalvet =
+        WczytajPoswiadczenia(plikLoginu(), QProcessEnvironment(), QStringLiteral("10.0.0.5:/var/lib/kalvet-serwer/"));
+    EXPECT_EQ(kalvet.uzytkownik, wpis.uzytkownik);
+    EXPECT_EQ(kalvet.haslo, wpis.haslo);
+    EXPECT_EQ(zLoginem().wczytaj(), wpis);
+
+    // Another line in fnet.cfg (changed by someone else): not its login.
+    utworzPlik(plik(), "10.0.0.6:/var/lib/kalvet-serwer/");
+    const auto inna = zLoginem().wczytaj();
+    EXPECT_EQ(inna.serwer, QStringLiteral("10.0.0.6"));
+    EXPECT_TRUE(inna.uzytkownik.isEmpty());
+    EXPECT_TRUE(inna.haslo.isEmpty());
+}
+
+TEST_F(LoginTest, BezUzytkownikaLubHaslaNicNieZapisuje)
+{
+    const QString serwer = QStringLiteral("srv");
+    const QString sciezka = QStringLiteral("/d");
+    const KonfiguracjaStanowiska::Wpis przypadki[] = {
+        {serwer, sciezka, QString(), QStringLiteral("tajne")},
+        {serwer, sciezka, QStringLiteral("  "), QStringLiteral("tajne")},
+        {serwer, sciezka, QStringLiteral("KALVET"), QString()},
+        {serwer, sciezka, QStringLiteral("KALVET"), QStringLiteral("taj\nne")},
+    };
+    utworzPlik(plik(), StaraZawartosc);
+    for (const auto& wpis : przypadki) {
+        SCOPED_TRACE(wpis.uzytkownik.toStdString() + "/" + wpis.haslo.toStdString());
+        rejestr = {};
+        EXPECT_EQ(zLoginem().zapisz(wpis), KonfiguracjaStanowiska::Wynik::StayOpen);
+        EXPECT_EQ(rejestr.pokazane, QList<Pokazany>{PolaPuste});
+        EXPECT_EQ(odczytajPlik(plik()), StaraZawartosc);
+        EXPECT_FALSE(QFileInfo::exists(plikLoginu()));
+    }
+}
+
+// "Baza lokalna" empties the line and keeps the link of an installed
+// program folder; the login stays in its file, tied to its line.
+TEST_F(LoginTest, BazaLokalnaOprozniaLinie)
+{
+    const QString etc = katalog.filePath(QStringLiteral("etc"));
+    const QString program = katalog.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(etc));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const QString cel = etc + QStringLiteral("/fnet.cfg");
+    utworzPlik(cel, "srv:/d");
+    ASSERT_TRUE(QFile::link(cel, program + QStringLiteral("/fnet.cfg")));
+    ASSERT_EQ(ZapiszPoswiadczenia(plikLoginu(), ZapisanePoswiadczenia{"KALVET", "tajne", "srv:/d", true}), "");
+    const QByteArray login = odczytajPlik(plikLoginu());
+    KonfiguracjaStanowiska konfiguracja(program, rejestr.komunikator(), plikLoginu());
+
+    rejestr.odpowiedz = Komunikat::IdNo;
+    EXPECT_EQ(konfiguracja.bazaLokalna(), KonfiguracjaStanowiska::Wynik::StayOpen);
+    EXPECT_EQ(odczytajPlik(cel), QByteArray("srv:/d"));
+
+    rejestr = {};
+    EXPECT_EQ(konfiguracja.bazaLokalna(), KonfiguracjaStanowiska::Wynik::Close);
+    EXPECT_EQ(rejestr.pokazane, (QList<Pokazany>{PytanieLokalna, Lokalna}));
+    EXPECT_TRUE(QFileInfo(cel).isFile());
+    EXPECT_EQ(QFileInfo(cel).size(), 0);
+    EXPECT_TRUE(QFileInfo(program + QStringLiteral("/fnet.cfg")).isSymLink());
+    EXPECT_EQ(odczytajPlik(plikLoginu()), login);
+    EXPECT_EQ(WczytajPoswiadczenia(plikLoginu(), QProcessEnvironment(), QString()).uzytkownik, "sysdba");
+    EXPECT_EQ(konfiguracja.wczytaj(), KonfiguracjaStanowiska::Wpis{});
+}
+
+// A user outside the group that may change the line: the window says so
+// from the start, naming the file behind the link; saving another line
+// names it again and says what to do; the login for the line as it stands
+// is stored all the same.
+TEST(LoginSpozaGrupy, NazwaPlikuIRadaALoginDlaObecnejLinii)
+{
+    JakoZwyklyUzytkownik([] {
+        QTemporaryDir katalog;
+        ASSERT_TRUE(katalog.isValid());
+        Rejestr rejestr;
+        const QString plikLoginu = katalog.filePath(QStringLiteral("config/Merivan/Kalvet.conf"));
+        const QString etc = katalog.filePath(QStringLiteral("etc/kalvet"));
+        const QString program = katalog.filePath(QStringLiteral("usr/lib/kalvet"));
+        ASSERT_TRUE(QDir().mkpath(etc));
+        ASSERT_TRUE(QDir().mkpath(program));
+        const QString cel = etc + QStringLiteral("/fnet.cfg");
+        utworzPlik(cel, "srv:/d");
+        ASSERT_TRUE(QFile::setPermissions(cel, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        ASSERT_TRUE(QFile::setPermissions(etc, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ASSERT_TRUE(QFile::link(cel, program + QStringLiteral("/fnet.cfg")));
+        KonfiguracjaStanowiska konfiguracja(program, rejestr.komunikator(), plikLoginu);
+
+        EXPECT_TRUE(konfiguracja.bezPrawaZapisu());
+        const QString uwaga = konfiguracja.uwaga();
+        EXPECT_TRUE(uwaga.contains(cel)) << uwaga.toStdString();
+        EXPECT_FALSE(uwaga.contains(program)) << "the link is no name to give an administrator";
+        EXPECT_TRUE(uwaga.contains(QStringLiteral("do grupy kalvet"))) << uwaga.toStdString();
+        EXPECT_TRUE(uwaga.contains(QStringLiteral("„Uruchom jako administrator”"))) << uwaga.toStdString();
+
+        struct Przypadek {
+            const char* nazwa;
+            std::function<KonfiguracjaStanowiska::Wynik()> akcja;
+        };
+        const Przypadek odmowy[] = {
+            {"inny serwer",
+             [&] {
+                 return konfiguracja.zapisz({QStringLiteral("nowy"), QStringLiteral("/d"), QStringLiteral("KALVET"),
+                                             QStringLiteral("tajne")});
+             }},
+            {"baza lokalna", [&] { return konfiguracja.bazaLokalna(); }},
+        };
+        for (const Przypadek& p : odmowy) {
+            SCOPED_TRACE(p.nazwa);
+            rejestr = {};
+            EXPECT_EQ(p.akcja(), KonfiguracjaStanowiska::Wynik::StayOpen);
+            ASSERT_EQ(rejestr.pokazane.size(), 2);
+            const Pokazany& blad = rejestr.pokazane[1];
+            EXPECT_EQ(blad.caption, QStringLiteral("Błąd"));
+            EXPECT_EQ(blad.flags, 16);
+            EXPECT_TRUE(blad.text.startsWith(QStringLiteral("Nie można zapisać pliku ") + cel + ":\n"))
+                << blad.text.toStdString();
+            EXPECT_TRUE(blad.text.contains(QStringLiteral("do grupy kalvet"))) << blad.text.toStdString();
+            EXPECT_TRUE(blad.text.contains(QStringLiteral("„Uruchom jako administrator”")));
+            EXPECT_EQ(odczytajPlik(cel), QByteArray("srv:/d"));
+            EXPECT_FALSE(QFileInfo::exists(plikLoginu));
+        }
+
+        rejestr = {};
+        EXPECT_EQ(konfiguracja.zapisz({QStringLiteral("srv"), QStringLiteral("/d"), QStringLiteral("KALVET"),
+                                       QStringLiteral("tajne")}),
+                  KonfiguracjaStanowiska::Wynik::Close);
+        EXPECT_EQ(rejestr.pokazane, (QList<Pokazany>{Pytanie, Ustawiona}));
+        EXPECT_EQ(WczytajPoswiadczenia(plikLoginu, QProcessEnvironment(), QStringLiteral("srv:/d")).uzytkownik,
+                  "KALVET");
+        QFile::setPermissions(etc, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+}
+
+// Root's run keeps no login and says where the login is stored instead.
+TEST_F(LoginTest, BezPlikuLoginuZapisujeSamaLinie)
+{
+    KonfiguracjaStanowiska administrator(katalog.path(), rejestr.komunikator());
+    EXPECT_FALSE(administrator.zapisujeLogin());
+    EXPECT_TRUE(administrator.uwaga().contains(QStringLiteral("każdy użytkownik zapisuje sam")));
+    EXPECT_EQ(administrator.zapisz({QStringLiteral("srv"), QStringLiteral("/d"), QStringLiteral("KALVET"),
+                                    QStringLiteral("tajne")}),
+              KonfiguracjaStanowiska::Wynik::Close);
+    EXPECT_EQ(odczytajPlik(plik()), QByteArray("srv:/d"));
+    EXPECT_EQ(zawartoscFolderu(katalog.path()), QStringList{QStringLiteral("fnet.cfg")});
+}
+
+// ---- the connection check -------------------------------------------------
+
+// A port that takes connections and never answers, as a server that hangs.
+class MilczacySerwer {
+public:
+    MilczacySerwer() { gniazdo_.listen(QHostAddress::LocalHost); }
+    QString adres() const { return QStringLiteral("127.0.0.1/%1").arg(gniazdo_.serverPort()); }
+
+private:
+    QTcpServer gniazdo_;
+};
+
+// The connection limit of the checks, short for the tests.
+class KrotkiLimit {
+public:
+    explicit KrotkiLimit(int sekundy) : dawny_(FbPolaczenie::limitPolaczenia())
+    {
+        FbPolaczenie::ustawLimitPolaczenia(sekundy);
+    }
+    ~KrotkiLimit() { FbPolaczenie::ustawLimitPolaczenia(dawny_); }
+
+private:
+    int dawny_;
+};
+
+// Each fault the user can make, told apart in Polish, against the real
+// server; the password never appears.
+TEST(SprawdzeniePolaczenia, MowiCoJestNieTak)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    const KrotkiLimit limit(3);
+    BazaTestowa baza;
+    BazaTestowa inna;
+    UzytkownikSerwera obcy(inna.przezSerwer());
+    MilczacySerwer milczacy;
+    const QString sysdba = BazaTestowa::uzytkownik();
+    const QString haslo = BazaTestowa::haslo();
+    struct Przypadek {
+        const char* nazwa;
+        KonfiguracjaStanowiska::Wpis wpis;
+        bool dziala;
+        QString poczatek;
+    };
+    const Przypadek przypadki[] = {
+        {"dziala", {"127.0.0.1", baza.folder() + "/", sysdba, haslo}, true, "Połączenie działa."},
+        {"login bez praw do innej bazy dziala na swojej",
+         {"127.0.0.1", inna.folder(), obcy.nazwa(), obcy.haslo()}, true, "Połączenie działa."},
+        {"nikt nie slucha", {"127.0.0.1/1", baza.folder(), sysdba, haslo}, false,
+         "Brak połączenia z serwerem „127.0.0.1/1”: serwer nie odpowiada"},
+        {"serwer milczy", {milczacy.adres(), baza.folder(), sysdba, haslo}, false,
+         "Brak połączenia z serwerem „" + milczacy.adres() + "”: serwer nie odpowiada"},
+        {"zly folder", {"127.0.0.1", baza.folder() + "/nie-ma", sysdba, haslo}, false,
+         "Serwer „127.0.0.1” odpowiada, ale nie może otworzyć bazy w folderze „" + baza.folder() + "/nie-ma”"},
+        {"zle haslo", {"127.0.0.1", baza.folder(), sysdba, "zle-haslo-123"}, false,
+         "Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę sprawdzić pola „Użytkownik bazy” i „Hasło”."},
+        {"brak praw", {"127.0.0.1", baza.folder(), obcy.nazwa(), obcy.haslo()}, false,
+         "Użytkownik bazy „" + obcy.nazwa() + "” nie ma uprawnień do danych programu Kalvet w tej bazie."},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QElapsedTimer czas;
+        czas.start();
+        const auto wynik = KonfiguracjaStanowiska::sprawdzPolaczenie(p.wpis);
+        EXPECT_LT(czas.elapsed(), 20000) << "the limit holds";
+        EXPECT_EQ(wynik.dziala, p.dziala);
+        EXPECT_TRUE(wynik.tekst.startsWith(p.poczatek)) << wynik.tekst.toStdString();
+        EXPECT_FALSE(wynik.tekst.contains(p.wpis.haslo)) << "a password is never shown";
+        if (!p.dziala) {
+            // The name Kalvet opens and the server's own words below.
+            EXPECT_TRUE(wynik.tekst.contains("\n" + p.wpis.serwer + ":" + p.wpis.sciezka + "/kv.fdb: "))
+                << wynik.tekst.toStdString();
+        }
+    }
+}
+
+// The check runs off the caller's thread: asking returns at once, a check
+// given up is never reported, and the next one is.
+TEST(SprawdzeniePolaczenia, WTleIPorzucone)
+{
+    const KrotkiLimit limit(2);
+    MilczacySerwer milczacy;
+    SprawdzanieWTle sprawdzanie;
+    QSignalSpy gotowe(&sprawdzanie, &SprawdzanieWTle::gotowe);
+
+    QElapsedTimer czas;
+    czas.start();
+    sprawdzanie.zlec({milczacy.adres(), QStringLiteral("/d"), QStringLiteral("SYSDBA"), QStringLiteral("x")});
+    EXPECT_LT(czas.elapsed(), 500);
+    EXPECT_TRUE(sprawdzanie.trwa());
+    sprawdzanie.porzuc();
+    EXPECT_FALSE(sprawdzanie.trwa());
+
+    // Nothing listens on port 1: refused at once, after the one given up.
+    sprawdzanie.zlec({QStringLiteral("127.0.0.1/1"), QStringLiteral("/d"), QStringLiteral("SYSDBA"), QStringLiteral("x")});
+    ASSERT_TRUE(gotowe.wait(15000));
+    QTest::qWait(200);
+    ASSERT_EQ(gotowe.size(), 1);
+    const auto wynik = gotowe.at(0).at(0).value<KonfiguracjaStanowiska::Sprawdzenie>();
+    EXPECT_FALSE(wynik.dziala);
+    EXPECT_TRUE(wynik.tekst.startsWith(QStringLiteral("Brak połączenia z serwerem „127.0.0.1/1”"))) << wynik.tekst.toStdString();
+    EXPECT_FALSE(sprawdzanie.trwa());
 }
 
 }  // namespace
