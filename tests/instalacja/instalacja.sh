@@ -82,8 +82,9 @@ case "${1:-}" in
 
 --wexon)
     # On the X server of xvfb-run: Wexon by its menu entry's command, the
-    # server and the folder typed, saved and confirmed.
-    polecenie="$2" serwer="$3" sciezka="$4"
+    # server and the folder typed (and the database login, when given),
+    # saved and confirmed.
+    polecenie="$2" serwer="$3" sciezka="$4" login="${5:-}" haslo_bazy="${6:-}"
     $polecenie > "$HOME/wexon.log" 2>&1 &
     pid=$!
     okno() {
@@ -107,6 +108,12 @@ case "${1:-}" in
     klawisze "$w" type --delay 20 "$serwer"
     xdotool key Tab
     xdotool type --delay 20 "$sciezka"
+    if [ -n "$login" ]; then
+        xdotool key Tab
+        xdotool type --delay 20 "$login"
+        xdotool key Tab
+        xdotool type --delay 20 "$haslo_bazy"
+    fi
     xdotool key Return
     w=$(okno '^Konfiguracja stanowiska$')
     sleep 0.5
@@ -205,22 +212,6 @@ case "${1:-}" in
     echo "$zapytanie" | odmowa 'Permission denied' runuser -u obcy -- env FIREBIRD_LOCK=/home/obcy \
         isql-fb -q -b "$dane/kv.fdb"
 
-    krok "linia sieciowa: Wexon członka grupy i administratora ją zapisuje, obcy nie"
-    runuser -u obcy -- sh -c 'printf x > /usr/lib/kalvet/fnet.cfg' 2> /dev/null && blad "obcy zapisał fnet.cfg"
-    wexon=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.merivan.Wexon.desktop | head -n 1)
-    wexon_jako() { # user, server, folder
-        nr_ekranu=$((nr_ekranu + 1))
-        runuser -u "$1" -- env -i HOME="$(getent passwd "$1" | cut -d: -f6)" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-            xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --wexon "$wexon" "$2" "$3"
-        [ "$(cat /etc/kalvet/fnet.cfg)" = "$2:$3" ] || blad "Wexon ($1) nie zapisał fnet.cfg: $(cat /etc/kalvet/fnet.cfg)"
-        [ "$(stat -c '%a %G' /etc/kalvet/fnet.cfg)" = "664 kalvet" ] ||
-            blad "fnet.cfg po Wexonie ($1): $(stat -c '%a %U %G' /etc/kalvet/fnet.cfg)"
-        [ -L /usr/lib/kalvet/fnet.cfg ] || blad "Wexon ($1) zastąpił dowiązanie"
-    }
-    wexon_jako anna localhost /var/lib/kalvet-serwer
-    # The administrator's Wexon (what pkexec runs) leaves the file to the group.
-    wexon_jako root 127.0.0.1 /var/lib/kalvet-serwer
-
     krok "poświadczenia serwera"
     poswiadczenia=/etc/kalvet-serwer/Kalvet.conf
     [ "$(stat -c '%a %U' "$poswiadczenia")" = "600 root" ] || blad "plik poświadczeń"
@@ -228,12 +219,38 @@ case "${1:-}" in
     haslo=$(sed -n 's/^Haslo=//p' "$poswiadczenia")
     [ "$uzytkownik" = KALVET ] && [ ${#haslo} -ge 16 ] || blad "poświadczenia"
     # Nothing printed by the installation (apt's own log keeps it) shows the password.
-    ! grep -rqF -- "$haslo" "$wynik/apt.log" /var/log/apt/ || blad "hasło w dzienniku instalacji"
+    ! grep -rqF -- "$haslo" "$wynik/apt.log" "$wynik/kalvet-serwer.log" /var/log/apt/ || blad "hasło w dzienniku instalacji"
     [ "$(stat -c '%a %U' /var/lib/kalvet-serwer/kv.fdb)" = "660 firebird" ] || blad "baza serwera"
-    for u in anna piotr; do
-        install -d -o "$u" -g "$u" -m 700 "/home/$u/.config" "/home/$u/.config/Merivan"
-        install -o "$u" -g "$u" -m 600 "$poswiadczenia" "/home/$u/.config/Merivan/Kalvet.conf"
-    done
+
+    krok "linia sieciowa: Wexon administratora i członka grupy ją zapisuje, obcy nie"
+    runuser -u obcy -- sh -c 'printf x > /usr/lib/kalvet/fnet.cfg' 2> /dev/null && blad "obcy zapisał fnet.cfg"
+    wexon=$(sed -n 's/^Exec=//p' /usr/share/applications/pl.merivan.Wexon.desktop | head -n 1)
+    wexon_jako() { # user, server, folder[, database user, password]
+        nr_ekranu=$((nr_ekranu + 1))
+        runuser -u "$1" -- env -i HOME="$(getent passwd "$1" | cut -d: -f6)" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+            xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --wexon "$wexon" "$2" "$3" \
+            "${4:-}" "${5:-}"
+        [ "$(cat /etc/kalvet/fnet.cfg)" = "$2:$3" ] || blad "Wexon ($1) nie zapisał fnet.cfg: $(cat /etc/kalvet/fnet.cfg)"
+        [ "$(stat -c '%a %G' /etc/kalvet/fnet.cfg)" = "664 kalvet" ] ||
+            blad "fnet.cfg po Wexonie ($1): $(stat -c '%a %U %G' /etc/kalvet/fnet.cfg)"
+        [ -L /usr/lib/kalvet/fnet.cfg ] || blad "Wexon ($1) zastąpił dowiązanie"
+    }
+    # The administrator's Wexon (what pkexec runs) leaves the file to the
+    # group and keeps no login in root's home.
+    wexon_jako root localhost /var/lib/kalvet-serwer
+    [ ! -e /root/.config/Merivan/Kalvet.conf ] || blad "Wexon roota zapisał login"
+    # anna sets up her workstation as an ordinary user: the line and her
+    # login, in her own folders.
+    wexon_jako anna 127.0.0.1 /var/lib/kalvet-serwer "$uzytkownik" "$haslo"
+    [ "$(stat -c '%U' /home/anna/.config)" = anna ] || blad "~/.config anny: $(stat -c '%U %a' /home/anna/.config)"
+    [ "$(stat -c '%U %a' /home/anna/.config/Merivan)" = "anna 700" ] ||
+        blad "~/.config/Merivan anny: $(stat -c '%U %a' /home/anna/.config/Merivan)"
+    [ "$(stat -c '%U %a' /home/anna/.config/Merivan/Kalvet.conf)" = "anna 600" ] || blad "Kalvet.conf anny"
+    tr -d '\r' < /home/anna/.config/Merivan/Kalvet.conf | grep -qx "Dla=127.0.0.1:/var/lib/kalvet-serwer" ||
+        blad "login anny bez swojej linii: $(grep -v Haslo /home/anna/.config/Merivan/Kalvet.conf)"
+    # piotr keeps the way of earlier instructions: a copy of the server's file.
+    install -d -o piotr -g piotr -m 700 /home/piotr/.config /home/piotr/.config/Merivan
+    install -o piotr -g piotr -m 600 "$poswiadczenia" /home/piotr/.config/Merivan/Kalvet.conf
 
     krok "anna i piotr: Kalvet na bazie serwera jako $uzytkownik"
     ekran anna okno-glowne-sieciowe.png
@@ -242,8 +259,8 @@ case "${1:-}" in
     serwerowa=127.0.0.1:/var/lib/kalvet-serwer/kv.fdb
     jako() { # user, statements
         runuser -u "$1" -- bash -c '
-            u=$(sed -n "s/^Uzytkownik=//p" ~/.config/Merivan/Kalvet.conf)
-            h=$(sed -n "s/^Haslo=//p" ~/.config/Merivan/Kalvet.conf)
+            u=$(sed -n "s/^Uzytkownik=//p" ~/.config/Merivan/Kalvet.conf | tr -d "\r")
+            h=$(sed -n "s/^Haslo=//p" ~/.config/Merivan/Kalvet.conf | tr -d "\r")
             ISC_USER="$u" ISC_PASSWORD="$h" isql-fb -q -b "$0"' "$serwerowa" <<< "$2"
     }
     jako anna "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON)
