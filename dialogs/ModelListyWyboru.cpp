@@ -3,6 +3,7 @@
 #include "app/Komunikaty.h"
 #include "app/OtwarciePulpitu.h"
 #include "app/Uzytkownik.h"
+#include "data/Tekst.h"
 
 namespace {
 
@@ -110,6 +111,14 @@ QString ModelListyWyboru::WartoscPozycji(const QString& pozycja)
 }
 
 QString ModelListyWyboru::DoWyswietlenia(const QString& pozycja)
+{
+    // The file stays as its writer left it; what would steer the display is
+    // not shown (a chosen text loses it in the note's field). Tabs are
+    // spread to their stops first.
+    return BezZnakowSterujacych(bezTabulatorow(pozycja));
+}
+
+QString ModelListyWyboru::bezTabulatorow(const QString& pozycja)
 {
     QString widoczna = pozycja;
     if (pozycja.size() > kNajdluzszaWyswietlana) {

@@ -37,11 +37,12 @@ public:
     // text is measured and drawn.
     static constexpr int kNajdluzszaWyswietlana = 250;
     // A line as the list shows it: cut after kNajdluzszaWyswietlana
-    // characters with "…", tabs expanded to stops every 8 columns. The file
-    // keeps the whole line.
+    // characters with "…", tabs expanded to stops every 8 columns, without
+    // control and direction characters. The file keeps the whole line.
     static QString DoWyswietlenia(const QString& pozycja);
 
 private:
+    static QString bezTabulatorow(const QString& pozycja);
     void zapisz();
 
     QString sciezka_;

@@ -1,7 +1,6 @@
 #include "dialogs/PlikListy.h"
 
 #include "app/KodowanieTekstu.h"
-#include "data/Tekst.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -72,7 +71,7 @@ QStringList PlikListy::Linie(const QString& tekst)
     while (i < n) {
         const QChar c = tekst[i];
         if (c == u'\r' || c == u'\n') {
-            linie << BezZnakowSterujacych(tekst.mid(poczatek, i - poczatek));
+            linie << tekst.mid(poczatek, i - poczatek);
             if (c == u'\r' && i + 1 < n && tekst[i + 1] == u'\n')
                 ++i;
             poczatek = i + 1;
@@ -80,7 +79,7 @@ QStringList PlikListy::Linie(const QString& tekst)
         ++i;
     }
     if (poczatek < n)
-        linie << BezZnakowSterujacych(tekst.mid(poczatek));
+        linie << tekst.mid(poczatek);
     return linie;
 }
 

@@ -19,7 +19,6 @@ public:
     // std::runtime_error when an existing file cannot be read.
     static PlikListy Wczytaj(const QString& sciezka);
     // Lines split at CR LF, LF or CR; a last line break ends the last line.
-    // What would steer the display (control and direction characters) goes.
     static QStringList Linie(const QString& tekst);
 
     // The bytes the file gets; throws std::runtime_error when a line holds

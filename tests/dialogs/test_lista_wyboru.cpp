@@ -211,6 +211,9 @@ TEST_F(ListaWyboru, BardzoDlugaLiniaPokazanaUcietaIZapisanaCala)
               "a       b" + QString(ModelListyWyboru::kNajdluzszaWyswietlana - 3, u'c') + QChar(0x2026));
     EXPECT_EQ(ModelListyWyboru::DoWyswietlenia(QString(ModelListyWyboru::kNajdluzszaWyswietlana, u'd')),
               QString(ModelListyWyboru::kNajdluzszaWyswietlana, u'd'));
+    // A line of a hand-edited file that would turn itself around on screen
+    // shows as written; the file keeps it.
+    EXPECT_EQ(ModelListyWyboru::DoWyswietlenia(QStringLiteral("Kara\t\u202Eumowna\u202C\u0007")), "Kara    umowna");
 }
 
 // The starter list the installation ships: a colon would start a comment
