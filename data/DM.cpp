@@ -1,5 +1,7 @@
 #include "data/DM.h"
 
+#include "data/KolejnoscNazw.h"
+
 TDataModule1::TDataModule1(const QString& nazwaBazy, const QString& uzytkownik, const QString& haslo)
     : IBTransaction1(IBDatabase1),
       ibqFirma(IBTransaction1, QStringLiteral("select * from FIRMA")),

@@ -3,7 +3,6 @@
 #include "data/FbPolaczenie.h"
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
-#include "data/KolejnoscNazw.h"
 #include "data/TabelaPlatnosci.h"
 
 #include <QString>

@@ -9,6 +9,9 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+#include <numeric>
+
 std::vector<int> PolskaKolejnosc(const std::vector<std::pair<QString, QString>>& nazwy)
 {
     QCollator kolator(QLocale(QLocale::Polish, QLocale::Poland));

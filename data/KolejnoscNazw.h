@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <algorithm>
-#include <numeric>
 #include <utility>
 #include <vector>
 

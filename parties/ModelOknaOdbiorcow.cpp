@@ -1,5 +1,7 @@
 #include "parties/ModelOknaOdbiorcow.h"
 
+#include "data/KolejnoscNazw.h"
+
 #include "parties/PierwszyZaczynajacySie.h"
 #include "parties/AdresWBazie.h"
 

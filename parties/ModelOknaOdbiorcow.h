@@ -2,7 +2,6 @@
 
 #include "data/FbTransakcja.h"
 #include "data/FbZapytanie.h"
-#include "data/KolejnoscNazw.h"
 #include "parties/ModelOknaStron.h"
 #include "parties/RekordOdbiorcy.h"
 

@@ -3,6 +3,7 @@
 #include "UzytkownikSerwera.h"
 
 #include "data/DM.h"
+#include "data/KolejnoscNazw.h"
 #include "parties/ModelListyFirm.h"
 #include "parties/ModelListyOdbiorcow.h"
 #include "parties/ModelOknaFirm.h"
