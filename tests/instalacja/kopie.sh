@@ -98,9 +98,13 @@ case " $* " in
     if [ -n "${SESJA_W_TRAKCIE:-}" ]; then
         setsid bash -c 'sleep 60 | isql-fb -q "localhost:$0"' "$BAZA_TESTU" > /dev/null 2>&1 < /dev/null &
         echo $! > "$SESJA_W_TRAKCIE"
-        for _ in $(seq 1 50); do
-            [ "$(echo 'select count(*) from mon$attachments where mon$attachment_id <> current_connection;' |
-                isql-fb -q -b "localhost:$BAZA_TESTU" | awk 'NF { v = $1 } END { print v }')" -gt 1 ] && break
+        # Only the session's own attachment counts: the engine's garbage
+        # collector and cache writer are listed too, from the start.
+        for _ in $(seq 1 100); do
+            [ "$(echo 'select count(*) from mon$attachments where mon$attachment_id <> current_connection
+                         and coalesce(mon$system_flag, 0) = 0;' |
+                isql-fb -q -b "localhost:$BAZA_TESTU" | awk 'NF { v = $1 } END { print v }')" -ge 1 ] &&
+                { touch "$SESJA_W_TRAKCIE.podlaczona"; break; }
             sleep 0.2
         done
     fi
@@ -251,6 +255,7 @@ kod=0
 wynik=$(SESJA_W_TRAKCIE="$tmp/sesja-w-trakcie" PATH="$tmp/bin:$PATH" bash "$kopie_bazy" odtworz "$dzisiejsza" 2>&1) ||
     kod=$?
 kill -- "-$(cat "$tmp/sesja-w-trakcie")" 2> /dev/null || true
+[ -e "$tmp/sesja-w-trakcie.podlaczona" ] || blad "sesja w trakcie odtwarzania nie podłączyła się w 20 s"
 [ "$kod" -ne 0 ] || blad "odtworzenie przy stanowisku podłączonym w trakcie: $wynik"
 grep -q "pracują stanowiska" <<< "$wynik" || blad "odmowa: $wynik"
 [ "$(wiersze "$baza")" = "$przed" ] || blad "odmowa zmieniła bazę"
