@@ -42,6 +42,19 @@ QString OpisBleduBazy(const BladBazy& blad)
 
 QString TekstBleduBazy(const BladBazy& blad)
 {
-    const QString opis = OpisBleduBazy(blad);
-    return opis.isEmpty() ? blad.tekst() : opis + QStringLiteral("\r\n") + blad.tekst();
+    // The program's own errors carry no engine code and are Polish already.
+    if (blad.kody().empty())
+        return blad.tekst();
+    QString opis = OpisBleduBazy(blad);
+    if (opis.isEmpty())
+        opis = QStringLiteral("Baza danych nie wykonała polecenia.");
+    return opis + SlowaSerwera(blad.tekst());
+}
+
+QString SlowaSerwera(const QString& tekstBazy)
+{
+    const QString t = tekstBazy.trimmed();
+    if (t.isEmpty())
+        return {};
+    return QStringLiteral("\r\n\r\nKomunikat serwera bazy danych:\r\n") + t;
 }

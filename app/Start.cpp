@@ -34,8 +34,8 @@ int UruchomKalvet(const Platforma& platforma, OknaStartu& okna, const WyborPoswi
         // database's own words (which never hold the password).
         const QString opis = OpisBleduBazy(e);
         PokazBlad(QStringLiteral("Połączenie z bazą zakończone niepowodzeniem.\r\n") +
-                  (opis.isEmpty() ? QString() : opis + QStringLiteral("\r\n")) + srodowisko().nazwaBazy() +
-                  QStringLiteral(": ") + e.tekst().trimmed());
+                  (opis.isEmpty() ? QString() : opis + QStringLiteral("\r\n")) + QStringLiteral("Baza danych: ") +
+                  srodowisko().nazwaBazy() + SlowaSerwera(e.tekst()));
         ZapiszUstawienia();
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "archive/KontrolaOdtworzenia.h"
 
+#include "app/OpisBleduBazy.h"
 #include "data/FbBlad.h"
 #include "data/FbPolaczenie.h"
 #include "data/FbTransakcja.h"
@@ -13,7 +14,7 @@ QString PowodOdrzuceniaOdtworzonej(const QString& nazwaBazy, const QString& uzyt
     try {
         baza.otworz(nazwaBazy, uzytkownik, haslo);
     } catch (const BladBazy& b) {
-        return QStringLiteral("Odtworzonej bazy nie można otworzyć: ") + b.tekst();
+        return QStringLiteral("Odtworzonej bazy nie można otworzyć.") + SlowaSerwera(b.tekst());
     }
     try {
         FbTransakcja tr(baza);
@@ -40,7 +41,7 @@ QString PowodOdrzuceniaOdtworzonej(const QString& nazwaBazy, const QString& uzyt
         if (tryb != 0)
             return QStringLiteral("Odtwarzanie nie zostało dokończone: odtworzona baza nie jest dostępna.");
     } catch (const BladBazy& b) {
-        return QStringLiteral("Odtworzonej bazy nie można odczytać: ") + b.tekst();
+        return QStringLiteral("Odtworzonej bazy nie można odczytać.") + SlowaSerwera(b.tekst());
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "archive/ZamianaBazy.h"
 
+#include "app/OpisBleduBazy.h"
 #include "app/Uzytkownik.h"
 #include "archive/PrawaPliku.h"
 #include "data/FbBlad.h"
@@ -36,8 +37,8 @@ void ZamianaBazy::zamien(const QString& nowa, const QString& baza)
         serwis.wylaczBaze(trasa_.baza);
     } catch (const BladBazy& b) {
         throw BladBazy(QStringLiteral("Bazy danych nie można zamknąć na czas zamiany pliku (czy używa jej inne "
-                                      "stanowisko?): ") +
-                       b.tekst().simplified() + QLatin1Char('.') + kBezZmian);
+                                      "stanowisko?).") +
+                       kBezZmian + SlowaSerwera(b.tekst()));
     }
 
     QString powod;
@@ -55,7 +56,7 @@ void ZamianaBazy::zamien(const QString& nowa, const QString& baza)
             try {
                 serwis.wlaczBaze(trasa_.baza);
             } catch (const BladBazy& b) {
-                powod += QStringLiteral(" Baza danych pozostała wyłączona: ") + b.tekst().simplified();
+                powod += QStringLiteral(" Baza danych pozostała wyłączona.") + SlowaSerwera(b.tekst());
             }
         }
         // The new file was never shut down: it is open to all from the

@@ -6,7 +6,6 @@
 #include "data/FbZapytanie.h"
 
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -41,7 +40,7 @@ int kolejnyNumer(int najwyzszy)
 {
     // NUMER is a 32-bit column: past its top there is no next number.
     if (najwyzszy == std::numeric_limits<int>::max())
-        throw std::runtime_error(
+        throw BrakKolejnegoNumeru(
             QStringLiteral("Nie można zaproponować kolejnego numeru noty: numer %1 jest największym, "
                            "jaki może mieć nota.\r\nProszę wpisać wolny numer ręcznie.")
                 .arg(najwyzszy)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <stdexcept>
 
 class FbTransakcja;
 class TDataModule1;
@@ -16,8 +17,15 @@ class TDataModule1;
 // committed before and after.
 int MaxNumerMiesiaca(TDataModule1& dm, int idFirmy, const QDate& data);
 int MaxNumerRoku(TDataModule1& dm, int idFirmy, const QDate& data);
+// The period's highest number is the top of the integer range: no next
+// number can be proposed, one must be typed.
+class BrakKolejnegoNumeru : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The number the note dialog proposes for a new note dated data; throws
-// std::runtime_error with the reason when the highest number is already
+// BrakKolejnegoNumeru with the reason when the highest number is already
 // the top of the integer range.
 int ProponowanyNumer(TDataModule1& dm, const Firma& firma, const QDate& data);
 // The same proposal read in the caller's transaction, so that a change

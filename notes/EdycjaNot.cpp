@@ -16,6 +16,26 @@
 #include "notes/PoprawaPozycji.h"
 #include "notes/PozycjaNoty.h"
 
+bool EdycjaNot::kopiujZWpisanymNumerem(const PozycjaNoty& zrodlo, const QDate& dzien, int& pierwsza)
+{
+    std::vector<PozycjaNoty> pozycje;
+    FbTransakcja::Zapis(model_.dm().IBDatabase1, [&](FbTransakcja& t) {
+        pozycje = PozycjeNoty(t, model_.AktualnaFirma, zrodlo.Numer, zrodlo.Data);
+    });
+    if (pozycje.empty())
+        return true;  // deleted meanwhile: said by the caller
+    PozycjaNoty p = pozycje.front();
+    p.Numer = 0;
+    p.Data = dzien;
+    const auto zapisz = [&](const PozycjaNoty& w) {
+        FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, [&](FbTransakcja& t) {
+            pierwsza = KopiujNote(t, model_.AktualnaFirma, zrodlo.Numer, zrodlo.Data, w);
+        });
+        return true;
+    };
+    return uzytkownik().EdytujPozycje(model_.AktualnaFirma, 1, false, p, zapisz);
+}
+
 PozycjaNoty EdycjaNot::biezacaPozycja() const
 {
     PozycjaNoty p;
@@ -162,9 +182,17 @@ void EdycjaNot::actKopiuj(const QDate& dzien)
         return;
     const PozycjaNoty zrodlo = biezacaPozycja();
     int pierwsza = 0;
-    FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, [&](FbTransakcja& t) {
-        pierwsza = KopiujNote(t, model_.AktualnaFirma, zrodlo.Numer, zrodlo.Data, dzien);
-    });
+    try {
+        FbTransakcja::ZapisPonawiany(model_.dm().IBDatabase1, [&](FbTransakcja& t) {
+            pierwsza = KopiujNote(t, model_.AktualnaFirma, zrodlo.Numer, zrodlo.Data, dzien);
+        });
+    } catch (const BrakKolejnegoNumeru&) {
+        // The number is typed in the note dialog, which says why.
+        if (!kopiujZWpisanymNumerem(zrodlo, dzien, pierwsza)) {
+            model_.UstawAkcje();
+            return;
+        }
+    }
     const int pozycja = model_.ZapamietajPozycje();
     model_.WczytajListeNot();
     if (pierwsza == 0) {

@@ -21,6 +21,9 @@ public:
 
 private:
     PozycjaNoty biezacaPozycja() const;
+    // The copy through the note dialog, its number typed: false when the
+    // dialog was cancelled.
+    bool kopiujZWpisanymNumerem(const PozycjaNoty& zrodlo, const QDate& dzien, int& pierwsza);
 
     ModelOknaGlownego& model_;
 };

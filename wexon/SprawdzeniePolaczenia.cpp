@@ -70,7 +70,8 @@ KonfiguracjaStanowiska::Sprawdzenie KonfiguracjaStanowiska::sprawdzPolaczenie(co
         }
         // The database's own words below, as Kalvet shows them; they never
         // hold the password.
-        return {false, opis + QStringLiteral("\n") + nazwa + QStringLiteral(": ") + e.tekst().trimmed()};
+        return {false, opis + QStringLiteral("\nBaza danych: ") + nazwa +
+                           SlowaSerwera(e.tekst()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))};
     }
 }
 

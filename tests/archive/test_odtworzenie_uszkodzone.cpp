@@ -158,7 +158,7 @@ TEST(KontrolaOdtworzenia, TylkoCalaBazaProgramu)
         {"the program's database", dobra, ""},
         {"offline", wylaczona, "Odtwarzanie nie zostało dokończone"},
         {"another program's database", obca, "Archiwum nie zawiera danych programu (brak tabel: KONTRAHENT, NOTA)"},
-        {"no file", folder.path() + "/brak.fdb", "Odtworzonej bazy nie można otworzyć: "},
+        {"no file", folder.path() + "/brak.fdb", "Odtworzonej bazy nie można otworzyć.\r\n\r\nKomunikat serwera bazy danych:\r\n"},
     };
     for (const auto& p : przypadki) {
         const QString powod = PowodOdrzuceniaOdtworzonej(p.plik, BazaTestowa::uzytkownik(), BazaTestowa::haslo());

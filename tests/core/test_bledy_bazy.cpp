@@ -48,8 +48,8 @@ const QString kUprawnienia = QStringLiteral(
 
 class BledyBazy : public ::testing::Test {
 protected:
-    // What the general error display showed for the action: its first line
-    // and the rest, the engine's words.
+    // What the general error display showed for the action: its Polish line
+    // and the engine's words below it, under their heading.
     QStringList pokazane(const std::function<void()>& akcja)
     {
         ui.komunikaty.clear();
@@ -58,10 +58,11 @@ protected:
         if (ui.komunikaty.isEmpty())
             return {};
         const QString tekst = ui.komunikaty[0].tekst;
-        const qsizetype koniec = tekst.indexOf(QStringLiteral("\r\n"));
+        const QString naglowek = QStringLiteral("\r\n\r\nKomunikat serwera bazy danych:\r\n");
+        const qsizetype koniec = tekst.indexOf(naglowek);
         if (koniec < 0)
             return {tekst};
-        return {tekst.left(koniec), tekst.mid(koniec + 2)};
+        return {tekst.left(koniec), tekst.mid(koniec + naglowek.size())};
     }
     // The database's own text of the same failure, for the second line.
     static QString tekstSilnika(const std::function<void()>& akcja)
@@ -69,7 +70,7 @@ protected:
         try {
             akcja();
         } catch (const BladBazy& e) {
-            return e.tekst();
+            return e.tekst().trimmed();
         }
         return {};
     }
@@ -108,11 +109,16 @@ TEST_F(BledyZapisu, KluczObcyPrzyDodaniuIUsunieciu)
     EXPECT_TRUE(linie[1].contains("FK_KONTRAHENT_FIRMA")) << linie[1].toStdString();
     dm.IBTransaction1.wycofaj();
 
-    // Any other error keeps the engine's words alone.
+    // Any other error: a general Polish line, the engine's words below.
     linie = pokazane([&] { WykonajSql(dm, "update FIRMA set NAZWA1 = null"); });
     dm.IBTransaction1.wycofaj();
-    ASSERT_EQ(linie.size(), 1);
-    EXPECT_TRUE(linie[0].contains("NAZWA1")) << linie[0].toStdString();
+    ASSERT_EQ(linie.size(), 2);
+    EXPECT_EQ(linie[0], "Baza danych nie wykonała polecenia.");
+    EXPECT_TRUE(linie[1].contains("NAZWA1")) << linie[1].toStdString();
+
+    // The program's own errors are Polish already and carry no heading.
+    linie = pokazane([] { throw BladBazy(QStringLiteral("Nie można zapisać pliku archiwum: brak miejsca")); });
+    EXPECT_EQ(linie, QStringList({"Nie można zapisać pliku archiwum: brak miejsca"}));
 }
 
 TEST_F(BledyZapisu, KonfliktZInnymStanowiskiem)

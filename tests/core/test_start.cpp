@@ -482,11 +482,15 @@ TEST_F(Start, DowiazanieDoNiezamontowanegoDyskuZostaje)
     EXPECT_FALSE(QFileInfo::exists(cel));
     ASSERT_EQ(ui.komunikaty.size(), 1);
     const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
-    // The fixed text, what to check, the location and the engine's words.
-    ASSERT_EQ(linie.size(), 3) << ui.komunikaty[0].tekst.toStdString();
+    // The fixed text, what to check, the location, and the engine's words
+    // below them, marked as the server's.
+    ASSERT_GE(linie.size(), 6) << ui.komunikaty[0].tekst.toStdString();
     EXPECT_EQ(linie[0], "Połączenie z bazą zakończone niepowodzeniem.");
     EXPECT_TRUE(linie[1].startsWith("Nie można otworzyć bazy danych: brak pliku bazy")) << linie[1].toStdString();
-    EXPECT_TRUE(linie[2].startsWith(prog() + "dane/kv.fdb: ")) << linie[2].toStdString();
+    EXPECT_EQ(linie[2], "Baza danych: " + prog() + "dane/kv.fdb");
+    EXPECT_EQ(linie[3], "");
+    EXPECT_EQ(linie[4], "Komunikat serwera bazy danych:");
+    EXPECT_FALSE(linie[5].isEmpty());
 }
 
 TEST_F(Start, LokalnyFolderZUkosnikiemWstecznym)
@@ -528,7 +532,8 @@ TEST_F(Start, ProgramPrzezSerwerIZatrzymanySerwer)
     const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
     EXPECT_EQ(linie.value(0), "Połączenie z bazą zakończone niepowodzeniem.");
     EXPECT_TRUE(linie.value(1).startsWith("Serwer bazy danych nie odpowiada.")) << linie.value(1).toStdString();
-    EXPECT_TRUE(linie.value(2).startsWith("127.0.0.1/3059:" + baza.plik() + ": ")) << linie.value(2).toStdString();
+    EXPECT_EQ(linie.value(2), "Baza danych: 127.0.0.1/3059:" + baza.plik());
+    EXPECT_EQ(linie.value(4), "Komunikat serwera bazy danych:");
     const QByteArray ini = czytaj(roboczyDomyslny() + "/Config.ini");
     EXPECT_TRUE(ini.contains("IDFirma=1")) << "settings are written with the values read at start";
 

@@ -99,8 +99,9 @@ TEST_F(KopiaNoty, NumeracjaRocznaWRokuDnia)
 }
 
 // A copy is whole or nothing: a position the database refuses takes the
-// positions inserted before it back, and so does a note with no next
-// number; the error is shown and the list stays as it was.
+// positions inserted before it back; the error is shown and the list
+// stays as it was. Where the period has no next number the note dialog
+// asks for one, and cancelling it copies nothing.
 TEST_F(KopiaNoty, OdmowaBazyNieZostawiaCzesciKopii)
 {
     WykonajSql(dm, "create exception NIE_KOPIUJ 'odmowa kopii'");
@@ -119,15 +120,52 @@ TEST_F(KopiaNoty, OdmowaBazyNieZostawiaCzesciKopii)
     EXPECT_EQ(wBazie(firma), przed);
 
     Bezpiecznie([&] { EdycjaNot(model).actKopiuj(QDate(2024, 6, 20)); });
-    ASSERT_EQ(ui.teksty().size(), 2);
-    EXPECT_TRUE(ui.teksty()[1].startsWith("Nie można zaproponować kolejnego numeru noty"))
-        << ui.teksty()[1].toStdString();
+    EXPECT_EQ(ui.teksty().size(), 1);
+    ASSERT_EQ(ui.edycjePozycji.size(), 1);
+    EXPECT_EQ(ui.edycjePozycji[0].tryb, 1) << "as for a new note";
+    EXPECT_EQ(ui.edycjePozycji[0].pozycja.Numer, 0);
+    EXPECT_EQ(ui.edycjePozycji[0].pozycja.Data, QDate(2024, 6, 20));
+    EXPECT_EQ(ui.edycjePozycji[0].pozycja.Tresc, "pierwsza");
     EXPECT_EQ(wBazie(firma), przed);
 
     // The window's list and its transaction still work.
     EdycjaNot(model).actKopiuj(QDate(2024, 5, 2));
     EXPECT_EQ(model.sNumer(model.biezacy()), "1/05/2024");
     EXPECT_EQ(model.lista().liczba(), 5);
+}
+
+// No next number in the period: the number typed in the dialog, its date
+// and its first position's changes make the copy; the other positions
+// keep their recipient, amounts and text. A number another note holds is
+// refused and the dialog stays for another.
+TEST_F(KopiaNoty, BezKolejnegoNumeruNumerZDialogu)
+{
+    DodajNote(dm, firma, odbiorca, k5Marca2024, 5, 10000, 0, "pierwsza");
+    DodajNote(dm, firma, drugi, k5Marca2024, 5, 20000, 0, "druga");
+    const int czerwiec = DzienBazy(QDate(2024, 6, 1));
+    DodajNote(dm, firma, odbiorca, czerwiec, std::numeric_limits<int>::max(), 10000, 0, "na szczycie");
+    start();
+    model.ustawBiezacy(0);
+    const QStringList przed = wBazie(firma);
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Numer = std::numeric_limits<int>::max();
+        return true;
+    };
+    ui.odpowiedziPozycji << [](PozycjaNoty& p) {
+        p.Numer = 7;
+        p.Data = QDate(2024, 6, 21);
+        p.Tresc = "pierwsza zmieniona";
+        return true;
+    };
+
+    Bezpiecznie([&] { EdycjaNot(model).actKopiuj(QDate(2024, 6, 20)); });
+
+    ASSERT_EQ(ui.teksty().size(), 1);
+    EXPECT_TRUE(ui.teksty()[0].contains("2147483647")) << ui.teksty()[0].toStdString();
+    const QString d = QString::number(DzienBazy(QDate(2024, 6, 21)));
+    EXPECT_EQ(wBazie(firma), przed + QStringList({"7/" + d + "/6/2024/O/10000/0:pierwsza zmieniona",
+                                                  "7/" + d + "/6/2024/D/20000/0:druga"}));
+    EXPECT_EQ(model.sNumer(model.biezacy()), "7/06/2024") << "the copy is current";
 }
 
 // The note went on another workstation after the list was read: nothing

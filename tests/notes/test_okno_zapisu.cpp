@@ -486,6 +486,39 @@ TEST_F(DialogNoty, NaSzczycieZakresuNumerWpisywanyRecznie)
     EXPECT_EQ(trescWBazie(), QStringList({"2147483647:ostatnia", "12:"}));
 }
 
+// "Kopiuj notę" at the top of the range: the same dialog with the number
+// empty and the note's first position; Esc copies nothing, a typed number
+// makes the whole copy.
+TEST_F(DialogNoty, KopiaNaSzczycieZakresuZNumeremWpisanym)
+{
+    const int dzis = DzienBazy(QDate::currentDate());
+    DodajNote(dm, firma, odbiorca, dzis, 2147483647, 10000, 0, "ostatnia");
+    DodajNote(dm, firma, odbiorca, dzis, 2147483647, 20000, 0, "druga");
+    start();
+    model.ustawBiezacy(0);
+    wDialogu([&](TfrmEditNota* okno) {
+        EXPECT_EQ(okno->rxseNumer->text(), "");
+        QTest::keyClick(okno, Qt::Key_Escape);
+    });
+    Bezpiecznie([&] { EdycjaNot(model).actKopiuj(QDate::currentDate()); });
+    EXPECT_EQ(trescWBazie(), QStringList({"2147483647:ostatnia", "2147483647:druga"}));
+
+    wDialogu([&](TfrmEditNota* okno) {
+        ASSERT_EQ(ui.komunikaty.size(), 2);
+        EXPECT_TRUE(ui.teksty()[1].contains("Proszę wpisać wolny numer ręcznie")) << ui.teksty()[1].toStdString();
+        EXPECT_EQ(okno->rxseNumer->text(), "");
+        EXPECT_EQ(okno->memTresc->toPlainText(), "ostatnia");
+        EXPECT_EQ(okno->edtKontrahent->text(), "Odbiorca ");
+        okno->rxseNumer->setFocus();
+        QTest::keyClicks(okno->rxseNumer, "12");
+        QTest::keyClick(okno->rxseNumer, Qt::Key_Return);
+        EXPECT_FALSE(okno->isVisible());
+    });
+    Bezpiecznie([&] { EdycjaNot(model).actKopiuj(QDate::currentDate()); });
+    EXPECT_EQ(trescWBazie(), QStringList({"2147483647:ostatnia", "2147483647:druga", "12:ostatnia", "12:druga"}));
+    EXPECT_EQ(ui.komunikaty.size(), 2) << ui.teksty().join(" | ").toStdString();
+}
+
 // A number typed over the proposal that another day's note of the month
 // holds is refused, naming that note; the dialog keeps what was typed and
 // a free number saves. The same number on that note's own day joins it

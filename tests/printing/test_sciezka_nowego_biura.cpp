@@ -336,7 +336,7 @@ TEST(SciezkaNowegoBiura, PierwszaFirmaOdbiorcaNotaKlawiaturaIPdf)
             EXPECT_EQ(pdf->text(), "Zapisz PDF");
             // Its buttons take no focus: Alt+Z.
             klawisz(pytanie, Qt::Key_Z, Qt::AltModifier);
-            QTest::qWaitFor([&] { return !pytanie->isVisible(); });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !pytanie->isVisible(); })) << "Alt+Z closed the question";
         });
         ASSERT_TRUE(aktywuj(okno));
         auto* drukuj = okno->findChild<QWidget*>("bbtnDrukuj");

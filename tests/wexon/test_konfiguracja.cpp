@@ -673,7 +673,8 @@ TEST(SprawdzeniePolaczenia, MowiCoJestNieTak)
         EXPECT_FALSE(wynik.tekst.contains(p.wpis.haslo)) << "a password is never shown";
         if (!p.dziala) {
             // The name Kalvet opens and the server's own words below.
-            EXPECT_TRUE(wynik.tekst.contains("\n" + p.wpis.serwer + ":" + p.wpis.sciezka + "/kv.fdb: "))
+            EXPECT_TRUE(wynik.tekst.contains("\nBaza danych: " + p.wpis.serwer + ":" + p.wpis.sciezka +
+                                            "/kv.fdb\n\nKomunikat serwera bazy danych:\n"))
                 << wynik.tekst.toStdString();
         }
     }
