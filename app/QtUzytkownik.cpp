@@ -1,5 +1,6 @@
 #include "app/QtUzytkownik.h"
 
+#include "app/OknoKomunikatu.h"
 #include "app/ProgramPulpitu.h"
 #include "app/UruchomienieDruku.h"
 
@@ -27,8 +28,8 @@ int QtUzytkownik::komunikat(const QString& tytul, const QString& tekst, int flag
     }
     QString t = tekst;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox okno(ikona, tytul, t, QMessageBox::NoButton, QApplication::activeWindow());
-    okno.setTextFormat(Qt::PlainText);
+    QMessageBox okno(ikona, tytul, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+    UstawTekstKomunikatu(okno, t);
     QList<QAbstractButton*> przyciski;
     if ((flagi & 0x0F) == 4) {
         przyciski << okno.addButton(QMessageBox::Yes) << okno.addButton(QMessageBox::No);

@@ -1,5 +1,7 @@
 #include "Form2.h"
 
+#include "app/OknoKomunikatu.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -209,7 +211,7 @@ void TForm2::przygotujKomunikat(QMessageBox& box, const QString& caption, const 
                                 int flags)
 {
     box.setWindowTitle(caption);
-    box.setText(text);
+    UstawTekstKomunikatu(box, text);
 
     switch (flags & Komunikat::MaskaIkony) {
     case Komunikat::IkonaStop: box.setIcon(QMessageBox::Critical); break;

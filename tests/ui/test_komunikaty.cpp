@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -96,5 +99,39 @@ TEST(QtUzytkownik, InformacjaSerwisowaTylkoWTrybieSerwisowym)
         },
         Qt::Key_Return);
     EXPECT_TRUE(pokazane);
+    UstawUzytkownika(nullptr);
+}
+
+// A long message wraps inside the box, also where a path or the engine's
+// words run on without a space; nothing is cut at the box's edge and the
+// text stays as it was for copying.
+TEST(QtUzytkownik, DlugiKomunikatZawijanyWOknie)
+{
+    QtUzytkownik u;
+    UstawUzytkownika(&u);
+    const QString sciezka = "/srv/biuro/" + QString("bardzo_dluga_nazwa_folderu_bez_spacji").repeated(8) + "/kv.fdb";
+    const QString zdanie = QString("Połączenie z bazą danych zostało przerwane, proszę sprawdzić sieć. ").repeated(12);
+    for (const QString& tekst : {zdanie, "Baza danych: " + sciezka + "\r\n\r\nKomunikat serwera bazy danych:\r\n" +
+                                             QString("I/O error during open() of ") + sciezka}) {
+        zOknem([&] { return PokazBlad(tekst); },
+               [&](QMessageBox* okno) {
+                   auto* etykieta = okno->findChild<QLabel*>("qt_msgbox_label");
+                   ASSERT_NE(etykieta, nullptr);
+                   const QRect ekran = okno->screen()->availableGeometry();
+                   EXPECT_LE(okno->width(), ekran.width());
+                   EXPECT_TRUE(etykieta->wordWrap());
+                   EXPECT_LE(etykieta->minimumSizeHint().width(), etykieta->width()) << "a line wider than the box";
+                   EXPECT_LE(etykieta->heightForWidth(etykieta->width()), etykieta->height());
+                   QString bezZnakowPodzialu = etykieta->text();
+                   bezZnakowPodzialu.remove(QChar(0x200B));
+                   EXPECT_EQ(bezZnakowPodzialu, QString(tekst).replace("\r\n", "\n"));
+                   QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : okno;
+                   QTest::keyClick(cel, Qt::Key_C, Qt::ControlModifier);
+                   EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                             " BŁĄD !\n" + QString(tekst).replace("\r\n", "\n"))
+                       << "copied as it was";
+               },
+               Qt::Key_Return);
+    }
     UstawUzytkownika(nullptr);
 }
