@@ -226,8 +226,11 @@ void ModelOknaGlownego::odczytano(int numer, const std::shared_ptr<OdczytListyWT
         }
         lista_ = std::move(wynik->lista);
         sumy_ = wynik->sumy;
-        wyczyscSzukana();
+        // The text typed so far stays: the next key goes on with it, and
+        // the note it found stays current; gone, the text finds another.
         int wiersz = idNoty != 0 ? wierszNoty(idNoty) : -1;
+        if (wiersz < 0 && !lokSzukana_.isEmpty())
+            wiersz = PierwszaNotaZaczynajacaSie(lista_, AktualnaFirma.SYSTEMNUMERACJI, lokSzukana_);
         // Where the note went, the row at its place, or the last one.
         if (wiersz < 0)
             wiersz = pozycja < 0 ? lista_.liczba() - 1 : qMin(pozycja, lista_.liczba() - 1);

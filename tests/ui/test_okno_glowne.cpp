@@ -621,3 +621,56 @@ TEST_F(OknoGlowne, OdswiezenieWTleZPostepemWPaskuStanu)
     QTest::keyClick(okno.siatka(), Qt::Key_Down);
     EXPECT_EQ(okno.model().biezacy(), 4);
 }
+
+// Typing in the list while another workstation commits through the server:
+// every refresh keeps the text typed so far and the note it found, so the
+// whole word lands on its note, not on one a single letter finds.
+TEST(OknoGlowneSerwer, PisanieWLisciePrzetrwaOdswiezenieZInnegoStanowiska)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    QTemporaryDir roboczy;
+    Srodowisko s;
+    s.folderRoboczy = roboczy.path();
+    s.wersja = Wersja{2022, 1, 1, 0};
+    UstawSrodowisko(s);
+    UstawUstawienia(Ustawienia{});
+    SqlListyNot() = BazowySqlListyNot();
+    FalszywyUzytkownik ui;
+    BazaTestowa baza;
+    TDataModule1 dm(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    TDataModule1 drugie(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    const int f = DodajFirme(dm, "Firma", "NN/MM/RRRR");
+    const int alfa = DodajOdbiorce(dm, f, "Alfa");
+    DodajNote(dm, f, alfa, 45356, 1, 10000, 0, "alfa");
+    DodajNote(dm, f, DodajOdbiorce(dm, f, "Żółw Spółka"), 45356, 2, 10000, 0, "żółw");
+    const int zolc = DodajNote(dm, f, DodajOdbiorce(dm, f, "Żółć i Syn"), 45356, 3, 10000, 0, "żółć");
+    ustawienia().IDFirma = f;
+
+    TfrmMain okno(dm);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(czekaj([&] { return okno.zdarzenia() && okno.zdarzenia()->uzbrojone(); }));
+    okno.siatka()->setFocus();
+    okno.siatka()->setCurrentIndex(okno.siatka()->model()->index(0, 0));
+    auto* panel = okno.findChild<QLabel*>("panelSzukania");
+    ASSERT_NE(panel, nullptr);
+
+    int liczba = okno.model().lista().liczba();
+    const QString slowo = QStringLiteral("żółć");
+    for (int i = 0; i < slowo.size(); ++i) {
+        QTest::sendKeyEvent(QTest::Click, okno.siatka(), Qt::Key_unknown, QString(slowo[i]), Qt::NoModifier);
+        if (i + 1 == slowo.size())
+            break;
+        // A note of the day before: it comes first and moves every row.
+        DodajNote(drugie, f, alfa, 45355, 10 + i, 10000, 0, "z drugiego stanowiska");
+        ++liczba;
+        ASSERT_TRUE(czekaj([&] { return okno.model().lista().liczba() == liczba && !okno.model().odczytWToku(); }))
+            << "the other workstation's note never came";
+        EXPECT_EQ(panel->text(), " Szukane: " + slowo.left(i + 1)) << "kept through the refresh";
+    }
+    EXPECT_EQ(panel->text(), " Szukane: żółć");
+    EXPECT_EQ(okno.model().IDNOTABiezacej(), zolc);
+    EXPECT_EQ(okno.siatka()->currentIndex().row(), okno.model().biezacy());
+    EXPECT_TRUE(ui.teksty().isEmpty()) << ui.teksty().join(" | ").toStdString();
+}
