@@ -18,3 +18,11 @@ QString FolderBlokad(const QString& grupowy, const QString& firebirda, const QSt
     QDir().mkpath(wlasny);
     return wlasny;
 }
+
+QString KorzenSilnika(const QString& folderProgramu, const QString& folderBlokad, const QString& grupowy)
+{
+    if (folderBlokad.isEmpty() || folderBlokad != grupowy)
+        return {};
+    const QString korzen = QDir(folderProgramu).filePath(QStringLiteral("firebird"));
+    return QFileInfo::exists(korzen + QStringLiteral("/firebird.conf")) ? korzen : QString();
+}

@@ -14,3 +14,10 @@
 // folder; while root's program has the database, the others wait for it.
 QString FolderBlokad(const QString& grupowy, const QString& firebirda, const QString& wlasny,
                      bool administrator = false);
+// The embedded engine's root folder (FIREBIRD) of the installed program:
+// its program folder's firebird/, whose engine runs in Classic mode so the
+// group's users share the database at once. Only with the group's lock
+// folder: a process on other lock files must keep the engine's exclusive
+// hold on the file (two lock tables over one database would corrupt it).
+// Empty for the default engine.
+QString KorzenSilnika(const QString& folderProgramu, const QString& folderBlokad, const QString& grupowy);

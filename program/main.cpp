@@ -39,6 +39,11 @@ void folderBlokad()
                                         QDir::homePath() + QStringLiteral("/.cache/Merivan/firebird"), administrator);
     if (!folder.isEmpty())
         qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    // Set before the engine is first used: it reads its root once.
+    const QString korzen =
+        KorzenSilnika(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(), folder, grupowy);
+    if (!korzen.isEmpty() && !qEnvironmentVariableIsSet("FIREBIRD"))
+        qputenv("FIREBIRD", QFile::encodeName(korzen));
     if (administrator && !folder.isEmpty() && folder != grupowy)
         std::fprintf(stderr,
                      "Kalvet: uruchomiony jako root używa własnego folderu blokad bazy (%s), nie %s: "

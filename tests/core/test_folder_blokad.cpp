@@ -67,3 +67,19 @@ TEST_F(FolderBlokadTest, CudzeFolderyDajaFolderWlasny)
               sciezka("dom/firebird"));
     EXPECT_TRUE(QFileInfo(sciezka("dom/firebird")).isDir());
 }
+
+// The program folder's engine root serves only the group's lock folder.
+TEST_F(FolderBlokadTest, KorzenSilnikaTylkoZFolderemGrupy)
+{
+    const QString program = sciezka("usr/lib/kalvet");
+    ASSERT_TRUE(QDir().mkpath(program + "/firebird"));
+    const QString grupowy = sciezka("run/kalvet");
+    EXPECT_EQ(KorzenSilnika(program, grupowy, grupowy), QString()) << "no firebird.conf: a folder of something else";
+    QFile conf(program + "/firebird/firebird.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.close();
+    EXPECT_EQ(KorzenSilnika(program, grupowy, grupowy), program + "/firebird");
+    EXPECT_EQ(KorzenSilnika(program, sciezka("root/firebird"), grupowy), QString()) << "root's own lock folder";
+    EXPECT_EQ(KorzenSilnika(program, QString(), grupowy), QString()) << "Firebird's own lock folder";
+    EXPECT_EQ(KorzenSilnika(sciezka("build/bin"), grupowy, grupowy), QString()) << "a build has none";
+}

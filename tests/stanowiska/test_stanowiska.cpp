@@ -116,12 +116,12 @@ QMap<int, QString> nazwy(TDataModule1& dm, const QString& sql)
 
 }  // namespace
 
-TEST(Stanowiska, TrzyStanowiskaNaRazNaJednejBazie)
+namespace {
+
+// The workstations and this test all on the database of that name.
+void TrzyStanowiska(const QString& nazwaBazy)
 {
-    if (!BazaTestowa::jestSerwer())
-        GTEST_SKIP() << "no Firebird server in this run";
-    BazaTestowa baza;
-    TDataModule1 dm(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
+    TDataModule1 dm(nazwaBazy, BazaTestowa::uzytkownik(), BazaTestowa::haslo());
     const int firma = DodajFirme(dm, "Wspólna", "NN/MM/RRRR", true);
     DodajOdbiorce(dm, firma, "Pierwszy");
     DodajOdbiorce(dm, firma, "Drugi");
@@ -142,7 +142,7 @@ TEST(Stanowiska, TrzyStanowiskaNaRazNaJednejBazie)
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QStringLiteral(KALVET_STANOWISKO),
-                 {baza.przezSerwer(), QString::number(firma), QString::number(nr), QString::number(kStanowisk),
+                 {nazwaBazy, QString::number(firma), QString::number(nr), QString::number(kStanowisk),
                   QString::number(ziarno + static_cast<quint32>(nr)), QString::number(kOperacji),
                   folder.filePath(QStringLiteral("dziennik-%1").arg(nr)), folder.path()});
         procesy.push_back(std::move(p));
@@ -237,4 +237,24 @@ TEST(Stanowiska, TrzyStanowiskaNaRazNaJednejBazie)
         EXPECT_EQ(pierwsza.data, p.data) << "position " << it.key();
         EXPECT_EQ(pierwsza.kontrahent, p.kontrahent) << "position " << it.key();
     }
+}
+
+}  // namespace
+
+TEST(Stanowiska, TrzyStanowiskaNaRazNaJednejBazie)
+{
+    if (!BazaTestowa::jestSerwer())
+        GTEST_SKIP() << "no Firebird server in this run";
+    BazaTestowa baza;
+    TrzyStanowiska(baza.przezSerwer());
+}
+
+// Three processes on one local database at once, as the users of one
+// machine share the installed program's: its engine root (Classic mode)
+// and one lock folder, set for this test binary as the program sets them.
+TEST(Stanowiska, TrzyProcesyNaRazNaBazieLokalnej)
+{
+    ASSERT_TRUE(qEnvironmentVariable("FIREBIRD").endsWith("/firebird")) << "run without the engine root";
+    BazaTestowa baza;
+    TrzyStanowiska(baza.plik());
 }
