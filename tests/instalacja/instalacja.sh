@@ -204,6 +204,102 @@ case "${1:-}" in
     [ -z "$obce" ] || blad "root zabrał grupie pliki blokad: $obce"
     grep -q "własnego folderu blokad" /root/kalvet.log || blad "root nie usłyszał, czemu ma własny folder blokad"
 
+    # Statements as a user: on the server's database with the login the
+    # user keeps, or on the local one through the installed program's
+    # engine (Classic) and the group's lock folder, as a third process.
+    baza_jako=lokalna
+    jako() { # user, statements
+        if [ "$baza_jako" = lokalna ]; then
+            runuser -u "$1" -- env FIREBIRD=/usr/lib/kalvet/firebird FIREBIRD_LOCK=/run/kalvet ISC_USER=SYSDBA \
+                isql-fb -q -b "$dane/kv.fdb" <<< "$2"
+            return
+        fi
+        runuser -u "$1" -- bash -c '
+            u=$(sed -n "s/^Uzytkownik=//p" ~/.config/Merivan/Kalvet.conf | tr -d "\r")
+            h=$(sed -n "s/^Haslo=//p" ~/.config/Merivan/Kalvet.conf | tr -d "\r")
+            ISC_USER="$u" ISC_PASSWORD="$h" isql-fb -q -b "$0"' "$serwerowa" <<< "$2"
+    }
+    # anna's and piotr's Kalvet open at once; each window changes on the
+    # other's note, through the database's event.
+    razem() {
+        # The first company is the one the settings choose by default.
+        jako anna "insert into KONTRAHENT (IDFIRMA, NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP,
+                   TELEFON, AKTYWNY) values (1, 'Odbiorca', '', '', '', '', '', '', '', 'Y'); commit;" ||
+            blad "odbiorca"
+        dzien=$(( $(date +%s) / 86400 + 25569 ))
+        nota() { # user, number
+            jako "$1" "insert into NOTA (IDFIRMA, IDKONTRAHENT, DATA, NUMER, OBCIAZYLISMY, UZNALISMY, TRESC, MIESIAC, ROK)
+                       select 1, max(IDKONTRAHENT), $dzien, $2, 100, 0, 'Nota $1', $(date +%-m), $(date +%Y)
+                       from KONTRAHENT; commit;" || blad "nota $1"
+        }
+        for u in anna piotr; do
+            rm -f /home/$u/koniec /home/$u/obraz-* /home/$u/zrob-*
+            nr_ekranu=$((nr_ekranu + 1))
+            runuser -u "$u" -- env -i HOME="/home/$u" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+                xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "" czuwaj \
+                > "/tmp/stanowisko-$u.log" 2>&1 &
+        done
+        obraz() { # N: both windows' pixels now
+            touch /home/anna/zrob-$1 /home/piotr/zrob-$1
+            for _ in $(seq 1 100); do
+                [ -s /home/anna/obraz-$1 ] && [ -s /home/piotr/obraz-$1 ] && return 0
+                sleep 0.3
+            done
+            cat /tmp/stanowisko-*.log >&2
+            blad "brak obrazu okna $1"
+        }
+        rozne() { ! cmp -s "/home/$1/obraz-$2" "/home/$1/obraz-$3"; }
+        for _ in $(seq 1 120); do
+            [ "$(grep -l 'okno główne' /tmp/stanowisko-*.log 2> /dev/null | wc -l)" -eq 2 ] && break
+            sleep 0.5
+        done
+        [ "$(grep -l 'okno główne' /tmp/stanowisko-*.log 2> /dev/null | wc -l)" -eq 2 ] ||
+            { cat /tmp/stanowisko-*.log >&2; blad "nie oba okna główne naraz"; }
+        # Both windows settle first: two pictures two seconds apart alike.
+        n=0
+        spokoj() {
+            for _ in $(seq 1 15); do
+                obraz $((n += 1))
+                sleep 2
+                obraz $((n += 1))
+                if ! rozne anna $((n - 1)) $n && ! rozne piotr $((n - 1)) $n; then
+                    return 0
+                fi
+            done
+            blad "okna nie przestają się zmieniać"
+        }
+        # Then the window changes on the other's note, within 30 s.
+        zmiana() { # who sees, whose note
+            local przed=$n
+            for _ in $(seq 1 30); do
+                sleep 1
+                obraz $((n += 1))
+                rozne "$1" "$przed" "$n" && return 0
+            done
+            blad "$1 nie widzi noty $2"
+        }
+        spokoj
+        nota anna 1
+        zmiana piotr anny
+        spokoj
+        nota piotr 2
+        zmiana anna piotra
+        touch /home/anna/koniec /home/piotr/koniec
+        wait
+        cat /tmp/stanowisko-*.log
+    }
+
+    krok "anna i piotr naraz na bazie lokalnej: każde widzi notę drugiego przez zdarzenie"
+    [ -f /usr/lib/kalvet/firebird/firebird.conf ] || blad "brak korzenia silnika programu"
+    jako anna "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON)
+              values ('Firma lokalna', '', '', '', '', '', '', ''); commit;" || blad "anna nie zapisała w bazie lokalnej"
+    razem
+    [ "$(jako piotr "select count(*) from NOTA;" | awk 'NF { v = $1 } END { print v }')" = 2 ] ||
+        blad "noty anny i piotra w bazie lokalnej"
+    obce=$(find /run/kalvet -mindepth 1 \( ! -group kalvet -o ! -perm -g=rw \) -printf '%p %u:%g %m\n')
+    [ -z "$obce" ] || blad "pliki blokad poza grupą po pracy naraz: $obce"
+    baza_jako=serwer
+
     krok "piotr (grupa) otwiera bazę folderu danych, obcy nie"
     zapytanie="select count(*) from FIRMA;"
     echo "$zapytanie" | runuser -u piotr -- env FIREBIRD_LOCK=/run/kalvet isql-fb -q -b "$dane/kv.fdb" \
@@ -257,80 +353,12 @@ case "${1:-}" in
     ekran piotr ""
     # One writes, the other reads, each with its own credentials.
     serwerowa=127.0.0.1:/var/lib/kalvet-serwer/kv.fdb
-    jako() { # user, statements
-        runuser -u "$1" -- bash -c '
-            u=$(sed -n "s/^Uzytkownik=//p" ~/.config/Merivan/Kalvet.conf | tr -d "\r")
-            h=$(sed -n "s/^Haslo=//p" ~/.config/Merivan/Kalvet.conf | tr -d "\r")
-            ISC_USER="$u" ISC_PASSWORD="$h" isql-fb -q -b "$0"' "$serwerowa" <<< "$2"
-    }
     jako anna "insert into FIRMA (NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP, TELEFON)
               values ('Firma Anny', '', '', '', '', '', '', ''); commit;" || blad "anna nie zapisała"
     grep -q 'Firma Anny' <<< "$(jako piotr "select NAZWA1 from FIRMA;")" || blad "piotr nie widzi zmiany anny"
 
-    krok "anna i piotr razem: każde widzi zmianę drugiego przez zdarzenie"
-    # The first company is the one the settings choose by default.
-    jako anna "insert into KONTRAHENT (IDFIRMA, NAZWA1, NAZWA2, ULICA, NUMERDOMU, MIEJSCOWOSC, KODPOCZTOWY, NIP,
-               TELEFON, AKTYWNY) values (1, 'Odbiorca', '', '', '', '', '', '', '', 'Y'); commit;" ||
-        blad "odbiorca"
-    dzien=$(( $(date +%s) / 86400 + 25569 ))
-    nota() { # user, number
-        jako "$1" "insert into NOTA (IDFIRMA, IDKONTRAHENT, DATA, NUMER, OBCIAZYLISMY, UZNALISMY, TRESC, MIESIAC, ROK)
-                   select 1, max(IDKONTRAHENT), $dzien, $2, 100, 0, 'Nota $1', $(date +%-m), $(date +%Y)
-                   from KONTRAHENT; commit;" || blad "nota $1"
-    }
-    for u in anna piotr; do
-        rm -f /home/$u/koniec /home/$u/obraz-* /home/$u/zrob-*
-        nr_ekranu=$((nr_ekranu + 1))
-        runuser -u "$u" -- env -i HOME="/home/$u" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-            xvfb-run -n "$nr_ekranu" -s "-screen 0 1280x1024x24" bash /tmp/instalacja.sh --na-ekranie "$polecenie" "" czuwaj \
-            > "/tmp/stanowisko-$u.log" 2>&1 &
-    done
-    obraz() { # N: both windows' pixels now
-        touch /home/anna/zrob-$1 /home/piotr/zrob-$1
-        for _ in $(seq 1 100); do
-            [ -s /home/anna/obraz-$1 ] && [ -s /home/piotr/obraz-$1 ] && return 0
-            sleep 0.3
-        done
-        cat /tmp/stanowisko-*.log >&2
-        blad "brak obrazu okna $1"
-    }
-    rozne() { ! cmp -s "/home/$1/obraz-$2" "/home/$1/obraz-$3"; }
-    for _ in $(seq 1 120); do
-        [ "$(grep -l 'okno główne' /tmp/stanowisko-*.log 2> /dev/null | wc -l)" -eq 2 ] && break
-        sleep 0.5
-    done
-    # Both windows settle first: two pictures two seconds apart alike.
-    n=0
-    spokoj() {
-        for _ in $(seq 1 15); do
-            obraz $((n += 1))
-            sleep 2
-            obraz $((n += 1))
-            if ! rozne anna $((n - 1)) $n && ! rozne piotr $((n - 1)) $n; then
-                return 0
-            fi
-        done
-        blad "okna nie przestają się zmieniać"
-    }
-    # Then the window changes on the other's note, within 30 s.
-    zmiana() { # who sees, whose note
-        local przed=$n
-        for _ in $(seq 1 30); do
-            sleep 1
-            obraz $((n += 1))
-            rozne "$1" "$przed" "$n" && return 0
-        done
-        blad "$1 nie widzi noty $2"
-    }
-    spokoj
-    nota anna 1
-    zmiana piotr anny
-    spokoj
-    nota piotr 2
-    zmiana anna piotra
-    touch /home/anna/koniec /home/piotr/koniec
-    wait
-    cat /tmp/stanowisko-*.log
+    krok "anna i piotr razem na bazie serwera: każde widzi notę drugiego przez zdarzenie"
+    razem
 
     krok "$uzytkownik: nic z innej bazy, żadnej nowej bazy"
     echo "create database '127.0.0.1:/tmp/inna.fdb'; create table TAJNE (X integer); commit;" |

@@ -43,6 +43,13 @@ for plik in kv szablonnota.rtf szablonrejestr.rtf podrecznik.pdf; do
 done
 [ "$(readlink "$korzen/usr/lib/kalvet/fnet.cfg")" = /etc/kalvet/fnet.cfg ] || blad "fnet.cfg"
 [ "$(readlink "$korzen/usr/lib/kalvet/Opisy.txt")" = /var/lib/Merivan/Kalvet/Opisy.txt ] || blad "Opisy.txt"
+# The embedded engine's root: Classic mode, Debian's engine files.
+grep -qx 'ServerMode = Classic' "$korzen/usr/lib/kalvet/firebird/firebird.conf" || blad "firebird.conf programu"
+for plik in plugins intl firebird.msg plugins.conf; do
+    cel=$(readlink "$korzen/usr/lib/kalvet/firebird/$plik") || blad "firebird/$plik programu nie jest dowiązaniem"
+    [[ "$cel" == ../../*/firebird/3.0/"$plik" ]] && [ -e "/usr/lib/${cel#../../}" ] ||
+        blad "firebird/$plik programu: $cel"
+done
 for program in kalvet wexon; do
     [ -x "$korzen/usr/bin/$program" ] || blad "kalvet: /usr/bin/$program"
 done
