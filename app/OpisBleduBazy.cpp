@@ -27,13 +27,13 @@ QString OpisBleduBazy(const BladBazy& blad)
                               "do niego albo baza jest wyłączona. Proszę sprawdzić folder bazy danych (na "
                               "stanowisku sieciowym ustawiony programem Wexon).");
     case RodzajBleduBazy::OdmowaLogowania:
-        return QStringLiteral("Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę sprawdzić dane "
-                              "logowania do bazy (plik Kalvet.conf, sekcja [Baza], albo zmienne ISC_USER i "
-                              "ISC_PASSWORD).");
+        return QStringLiteral("Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę wpisać dane "
+                              "logowania do bazy w programie Wexon (pola „Użytkownik bazy” i „Hasło”) i sprawdzić "
+                              "je przyciskiem „Sprawdź połączenie”.");
     case RodzajBleduBazy::BrakUprawnien:
         return QStringLiteral("Użytkownik bazy danych, którym program się loguje, nie ma uprawnień do tych danych. "
                               "Proszę poprosić administratora serwera bazy danych o nadanie uprawnień albo sprawdzić "
-                              "dane logowania (plik Kalvet.conf, sekcja [Baza]).");
+                              "dane logowania wpisane w programie Wexon.");
     case RodzajBleduBazy::Inny:
         break;
     }

@@ -38,13 +38,13 @@ const QString kPlik = QStringLiteral(
     "Nie można otworzyć bazy danych: brak pliku bazy we wskazanym folderze, brak dostępu do niego albo baza jest "
     "wyłączona. Proszę sprawdzić folder bazy danych (na stanowisku sieciowym ustawiony programem Wexon).");
 const QString kLogowanie = QStringLiteral(
-    "Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę sprawdzić dane logowania do bazy (plik "
-    "Kalvet.conf, sekcja [Baza], albo zmienne ISC_USER i ISC_PASSWORD).");
+    "Serwer bazy danych odrzucił nazwę użytkownika lub hasło. Proszę wpisać dane logowania do bazy w programie "
+    "Wexon (pola „Użytkownik bazy” i „Hasło”) i sprawdzić je przyciskiem „Sprawdź połączenie”.");
 
 const QString kUprawnienia = QStringLiteral(
     "Użytkownik bazy danych, którym program się loguje, nie ma uprawnień do tych danych. Proszę poprosić "
-    "administratora serwera bazy danych o nadanie uprawnień albo sprawdzić dane logowania (plik Kalvet.conf, "
-    "sekcja [Baza]).");
+    "administratora serwera bazy danych o nadanie uprawnień albo sprawdzić dane logowania wpisane w programie "
+    "Wexon.");
 
 class BledyBazy : public ::testing::Test {
 protected:
