@@ -96,9 +96,10 @@ TEST_F(Konflikty, PoprawianaPozycjaZmienionaWTejChwiliGdzieIndziej)
 
     ASSERT_EQ(ui.komunikaty.size(), 1);
     const QStringList linie = ui.komunikaty[0].tekst.split("\r\n");
-    ASSERT_EQ(linie.size(), 2) << linie.join('|').toStdString();
+    ASSERT_EQ(linie.size(), 4) << linie.join('|').toStdString();
     EXPECT_EQ(linie[0], kKonflikt);
-    EXPECT_TRUE(linie[1].contains("concurrent update")) << linie[1].toStdString();
+    EXPECT_EQ(linie[2], "Komunikat serwera bazy danych:");
+    EXPECT_TRUE(linie[3].contains("concurrent update")) << linie[3].toStdString();
     EXPECT_TRUE(ui.odpowiedziPozycji.isEmpty()) << "OK pressed again in the dialog left open";
     EXPECT_EQ(wBazie(), QStringList({"1:X moje", "1:Y", "2:Z drugiego"}));
     EXPECT_EQ(lista(), QStringList({"1/45356:X moje", "1/45356:Y", "2/45356:Z drugiego"}));
@@ -115,10 +116,11 @@ TEST_F(Konflikty, KasowanaPozycjaZmienionaWTejChwiliGdzieIndziej)
 
     ASSERT_EQ(ui.komunikaty.size(), 2);
     const QStringList linie = ui.komunikaty[1].tekst.split("\r\n");
-    ASSERT_EQ(linie.size(), 3) << linie.join('|').toStdString();
+    ASSERT_EQ(linie.size(), 5) << linie.join('|').toStdString();
     EXPECT_EQ(linie[0], "Ta pozycja noty nie może być usunięta !");
     EXPECT_EQ(linie[1], kKonflikt);
-    EXPECT_TRUE(linie[2].contains("concurrent update")) << linie[2].toStdString();
+    EXPECT_EQ(linie[3], "Komunikat serwera bazy danych:");
+    EXPECT_TRUE(linie[4].contains("concurrent update")) << linie[4].toStdString();
     EXPECT_EQ(wBazie(), QStringList({"1:X drugiego", "1:Y", "2:Z drugiego"}));
     EXPECT_EQ(lista(), QStringList({"1/45356:X drugiego", "1/45356:Y", "2/45356:Z drugiego"}));
 }
