@@ -34,8 +34,8 @@ bool Separator(QChar z)
     return QStringView(u"/\\_.-:,;=&").contains(z);
 }
 
-}  // namespace
-
+// The text with a zero-width space after a separator in a long word (or
+// every 40 characters where there is none): the places it may wrap.
 QString ZMozliwymPodzialem(const QString& tekst)
 {
     constexpr int kNajdluzszy = 40;
@@ -57,6 +57,8 @@ QString ZMozliwymPodzialem(const QString& tekst)
     }
     return wynik;
 }
+
+}  // namespace
 
 void UstawTekstKomunikatu(QMessageBox& okno, const QString& tekst)
 {

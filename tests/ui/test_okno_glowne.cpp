@@ -45,7 +45,8 @@ static void zasobyStylu()
 
 namespace {
 
-class OknoGlowne : public ::testing::Test {
+// The work folder, the settings and the list statement of a run.
+class SrodowiskoOkna : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -56,6 +57,11 @@ protected:
         UstawUstawienia(Ustawienia{});
         SqlListyNot() = BazowySqlListyNot();
     }
+    QTemporaryDir roboczy;
+};
+
+class OknoGlowne : public SrodowiskoOkna {
+protected:
     void wypelnij()
     {
         const int f = DodajFirme(dm, "Firma testowa", "NN/MM/RRRR");
@@ -65,11 +71,13 @@ protected:
                       "Długa treść noty, która na pewno nie zmieści się w jednej linii kolumny Treść noty");
         ustawienia().IDFirma = f;
     }
-    QTemporaryDir roboczy;
     BazaTestowa baza;
     TDataModule1 dm{baza.plik(), BazaTestowa::uzytkownik(), BazaTestowa::haslo()};
     FalszywyUzytkownik ui;
 };
+
+// The main window on a database reached through the server.
+using OknoGlowneSerwer = SrodowiskoOkna;
 
 QStringList pozycje(QMenu* menu)
 {
@@ -625,17 +633,10 @@ TEST_F(OknoGlowne, OdswiezenieWTleZPostepemWPaskuStanu)
 // Typing in the list while another workstation commits through the server:
 // every refresh keeps the text typed so far and the note it found, so the
 // whole word lands on its note, not on one a single letter finds.
-TEST(OknoGlowneSerwer, PisanieWLisciePrzetrwaOdswiezenieZInnegoStanowiska)
+TEST_F(OknoGlowneSerwer, PisanieWLisciePrzetrwaOdswiezenieZInnegoStanowiska)
 {
     if (!BazaTestowa::jestSerwer())
         GTEST_SKIP() << "no Firebird server in this run";
-    QTemporaryDir roboczy;
-    Srodowisko s;
-    s.folderRoboczy = roboczy.path();
-    s.wersja = Wersja{2022, 1, 1, 0};
-    UstawSrodowisko(s);
-    UstawUstawienia(Ustawienia{});
-    SqlListyNot() = BazowySqlListyNot();
     FalszywyUzytkownik ui;
     BazaTestowa baza;
     TDataModule1 dm(baza.przezSerwer(), BazaTestowa::uzytkownik(), BazaTestowa::haslo());
